@@ -1,0 +1,298 @@
+#include <plataforma/memoria.h>
+
+#include <plataforma/asercion.h>
+
+#include <cstdarg>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <cstdio>
+
+#define VO_ORIGEN "memoria"
+
+namespace {
+
+// Every block carries its size in front, so a release with the wrong size is caught.
+struct Cabecera {
+    size_t tamanyo;
+    size_t marca;
+};
+static_assert(sizeof(Cabecera) == 16, "keeps the user block aligned to 16");
+
+[[noreturn]] void sin_memoria()
+{
+    std::fputs("memoria: out of memory\n", stderr);
+    std::abort();
+}
+
+constexpr size_t MARCA_VIVO = 0x6D656D6F7269615Full;
+size_t g_num_vivos = 0;
+
+void *reserva(size_t tamanyo)
+{
+    auto *cabecera = static_cast<Cabecera *>(std::calloc(1, sizeof(Cabecera) + tamanyo));
+    if (cabecera == nullptr)
+        sin_memoria();
+    cabecera->tamanyo = tamanyo;
+    cabecera->marca = MARCA_VIVO;
+    ++g_num_vivos;
+    return cabecera + 1;
+}
+
+}  // namespace
+
+// The bytes of a block follow its header in the same allocation.
+struct vemospy_bloque_t {
+    size_t tamanyo;
+    size_t reservado;
+};
+
+namespace {
+
+vemospy_bloque_t *crea_bloque(size_t tamanyo)
+{
+    auto *bloque = static_cast<vemospy_bloque_t *>(std::calloc(1, sizeof(vemospy_bloque_t) + tamanyo));
+    if (bloque == nullptr)
+        sin_memoria();
+    bloque->tamanyo = tamanyo;
+    return bloque;
+}
+
+unsigned char *datos(vemospy_bloque_t *bloque)
+{
+    return reinterpret_cast<unsigned char *>(bloque + 1);
+}
+
+const unsigned char *datos(const vemospy_bloque_t *bloque)
+{
+    return reinterpret_cast<const unsigned char *>(bloque + 1);
+}
+
+bool cabe(const vemospy_bloque_t *bloque, size_t desplazamiento, size_t ancho)
+{
+    if (bloque == nullptr) {
+        VO_ASSERT_NO_NULL(bloque);
+        return false;
+    }
+    bool dentro = desplazamiento <= bloque->tamanyo && ancho <= bloque->tamanyo - desplazamiento;
+    VO_ASSERT(dentro);
+    return dentro;
+}
+
+template <typename T>
+T lee(const vemospy_bloque_t *bloque, size_t desplazamiento)
+{
+    T valor{};
+    if (cabe(bloque, desplazamiento, sizeof(T)))
+        std::memcpy(&valor, datos(bloque) + desplazamiento, sizeof(T));
+    return valor;
+}
+
+template <typename T>
+void escribe(vemospy_bloque_t *bloque, size_t desplazamiento, T valor)
+{
+    if (cabe(bloque, desplazamiento, sizeof(T)))
+        std::memcpy(datos(bloque) + desplazamiento, &valor, sizeof(T));
+}
+
+bool ancho_valido(int ancho)
+{
+    return ancho == 8 || ancho == 4 || ancho == 2;
+}
+
+}  // namespace
+
+namespace vemospy_detalle {
+
+vemospy_bloque_t *bloque_de_campos(int num_parametros, const int *anchos, const uint64_t *valores)
+{
+    if (num_parametros < 0) {
+        VO_ASSERT(num_parametros >= 0);
+        return crea_bloque(0);
+    }
+    size_t tamanyo = 0;
+    for (int i = 0; i < num_parametros; ++i) {
+        if (!ancho_valido(anchos[i])) {
+            VO_ASSERT(anchos[i] == 8 || anchos[i] == 4 || anchos[i] == 2);
+            return crea_bloque(0);
+        }
+        tamanyo += static_cast<size_t>(anchos[i]);
+    }
+    vemospy_bloque_t *bloque = crea_bloque(tamanyo);
+    size_t desplazamiento = 0;
+    for (int i = 0; i < num_parametros; ++i) {
+        switch (anchos[i]) {
+        case 8: escribe<uint64_t>(bloque, desplazamiento, valores[i]); break;
+        case 4: escribe<uint32_t>(bloque, desplazamiento, static_cast<uint32_t>(valores[i])); break;
+        default: escribe<uint16_t>(bloque, desplazamiento, static_cast<uint16_t>(valores[i])); break;
+        }
+        desplazamiento += static_cast<size_t>(anchos[i]);
+    }
+    return bloque;
+}
+
+}  // namespace vemospy_detalle
+
+extern "C" {
+
+void *vemospy_nousar_malloc(size_t tamanyo, const char *origen, int linea)
+{
+    (void)origen;
+    (void)linea;
+    return reserva(tamanyo);
+}
+
+void *vemospy_nousar_calloc(size_t num, size_t tamanyo, const char *origen, int linea)
+{
+    if (tamanyo != 0 && num > SIZE_MAX / tamanyo) {
+        error_interno("num * tamanyo fits in size_t", origen, linea, 0);
+        return nullptr;
+    }
+    return reserva(num * tamanyo);
+}
+
+void vemospy_nousar_free_pp(void **puntero, size_t tamanyo)
+{
+    if (puntero == nullptr) {
+        VO_ASSERT_NO_NULL(puntero);
+        return;
+    }
+    if (*puntero == nullptr)
+        return;
+    Cabecera *cabecera = static_cast<Cabecera *>(*puntero) - 1;
+    if (cabecera->marca != MARCA_VIVO) {
+        VO_ASSERT(cabecera->marca == MARCA_VIVO);
+        return;
+    }
+    VO_ASSERT(cabecera->tamanyo == tamanyo);
+    cabecera->marca = 0;
+    std::free(cabecera);
+    --g_num_vivos;
+    *puntero = nullptr;
+}
+
+void *vemospy_nousar_asigna_doble_puntero(void **puntero)
+{
+    if (puntero == nullptr) {
+        VO_ASSERT_NO_NULL(puntero);
+        return nullptr;
+    }
+    void *valor = *puntero;
+    *puntero = nullptr;
+    return valor;
+}
+
+void *vemospy_nousar_asigna_doble_puntero_no_null(void **puntero)
+{
+    if (puntero == nullptr) {
+        VO_ASSERT_NO_NULL(puntero);
+        return nullptr;
+    }
+    VO_ASSERT_NO_NULL(*puntero);
+    return vemospy_nousar_asigna_doble_puntero(puntero);
+}
+
+void *vemospy_nousar_copia_puntero_opcional(const void *dato, vemospy_FPtr_copia funcion_copia)
+{
+    if (dato == nullptr)
+        return nullptr;
+    if (funcion_copia == nullptr) {
+        VO_ASSERT_NO_NULL(funcion_copia);
+        return nullptr;
+    }
+    return funcion_copia(dato);
+}
+
+size_t vemospy_num_bloques_vivos(void)
+{
+    return g_num_vivos;
+}
+
+vemospy_bloque_t *vemospy_parametro(int num_parametros, ...)
+{
+    if (num_parametros < 0 || num_parametros > 64) {
+        VO_ASSERT(num_parametros >= 0 && num_parametros <= 64);
+        return crea_bloque(0);
+    }
+    int anchos[64];
+    uint64_t valores[64];
+    va_list argumentos;
+    va_start(argumentos, num_parametros);
+    for (int i = 0; i < num_parametros; ++i) {
+        anchos[i] = va_arg(argumentos, int);
+        switch (anchos[i]) {
+        case 8: valores[i] = va_arg(argumentos, uint64_t); break;
+        case 4: valores[i] = va_arg(argumentos, uint32_t); break;
+        case 2: valores[i] = static_cast<uint64_t>(va_arg(argumentos, int)); break;
+        default: num_parametros = i + 1; break;  // the rest cannot be read safely
+        }
+    }
+    va_end(argumentos);
+    return vemospy_detalle::bloque_de_campos(num_parametros, anchos, valores);
+}
+
+vemospy_bloque_t *vemospy_bloque_vacio(size_t tamanyo)
+{
+    return crea_bloque(tamanyo);
+}
+
+vemospy_bloque_t *vemospy_copia_bloque(const vemospy_bloque_t *bloque)
+{
+    if (bloque == nullptr)
+        return nullptr;
+    vemospy_bloque_t *copia = crea_bloque(bloque->tamanyo);
+    std::memcpy(datos(copia), datos(bloque), bloque->tamanyo);
+    return copia;
+}
+
+void vemospy_destruye_bloque(vemospy_bloque_t **bloque)
+{
+    if (bloque == nullptr) {
+        VO_ASSERT_NO_NULL(bloque);
+        return;
+    }
+    std::free(*bloque);
+    *bloque = nullptr;
+}
+
+size_t vemospy_tamanyo_bloque(const vemospy_bloque_t *bloque)
+{
+    return bloque != nullptr ? bloque->tamanyo : 0;
+}
+
+void *vemospy_lee_puntero(const vemospy_bloque_t *bloque, size_t desplazamiento)
+{
+    return reinterpret_cast<void *>(static_cast<std::uintptr_t>(lee<uint64_t>(bloque, desplazamiento)));
+}
+
+uint64_t vemospy_lee_u64(const vemospy_bloque_t *bloque, size_t desplazamiento)
+{
+    return lee<uint64_t>(bloque, desplazamiento);
+}
+
+uint32_t vemospy_lee_u32(const vemospy_bloque_t *bloque, size_t desplazamiento)
+{
+    return lee<uint32_t>(bloque, desplazamiento);
+}
+
+uint16_t vemospy_lee_u16(const vemospy_bloque_t *bloque, size_t desplazamiento)
+{
+    return lee<uint16_t>(bloque, desplazamiento);
+}
+
+VOBOOL vemospy_lee_vobool(const vemospy_bloque_t *bloque, size_t desplazamiento)
+{
+    return static_cast<VOBOOL>(lee<uint16_t>(bloque, desplazamiento));
+}
+
+void vemospy_escribe_puntero(vemospy_bloque_t *bloque, size_t desplazamiento, const void *valor)
+{
+    escribe<uint64_t>(bloque, desplazamiento, static_cast<uint64_t>(reinterpret_cast<std::uintptr_t>(valor)));
+}
+
+void vemospy_escribe_u64(vemospy_bloque_t *bloque, size_t desplazamiento, uint64_t valor)
+{
+    escribe<uint64_t>(bloque, desplazamiento, valor);
+}
+
+}  // extern "C"
