@@ -1,15 +1,59 @@
 #include <orvanes2_testing/entorno_limpio.h>
 
-#include <plataforma/asercion.h>
+#include <orvanes2_testing/variable_entorno.h>
 
+#include <plataforma/asercion.h>
+#include <plataforma/entorno.h>
+#include <plataforma/gesaviso.h>
+#include <plataforma/msglog.h>
+
+#include <unistd.h>
+
+#include <cctype>
+#include <cstdlib>
 #include <string>
+#include <system_error>
 #include <vector>
 
 namespace orv2_testing {
 
+namespace {
+
+std::filesystem::path raiz_temporal()
+{
+    if (const char *raiz = std::getenv("ORV2_TEST_TMP"); raiz != nullptr && *raiz != '\0')
+        return raiz;
+    return std::filesystem::temp_directory_path() / "orvanes2_tests";
+}
+
+// One folder per test and process: Suite.Test.pid, with anything but letters and digits as '_'.
+std::filesystem::path carpeta_de_la_prueba()
+{
+    const ::testing::TestInfo *info = ::testing::UnitTest::GetInstance()->current_test_info();
+    std::string nombre = std::string(info->test_suite_name()) + "." + info->name();
+    for (char &c : nombre)
+        if (!std::isalnum(static_cast<unsigned char>(c)) && c != '.')
+            c = '_';
+    return raiz_temporal() / (nombre + "." + std::to_string(::getpid()));
+}
+
+}  // namespace
+
 void EntornoLimpio::SetUp()
 {
     error_interno_limpia_registro();
+    for (const char *variable :
+         {ENTORNO_VEMOTEST, ENTORNO_VEMO_NO_MOSTRAR_DIALOGOS, ENTORNO_ENPRUEBA_HE_2013})
+        pon_variable_entorno(variable, nullptr);
+    msg_limpia_avisos();
+    gesaviso_reinicia();
+
+    carpeta_temporal_ = carpeta_de_la_prueba();
+    std::error_code error;
+    std::filesystem::remove_all(carpeta_temporal_, error);
+    std::filesystem::create_directories(carpeta_temporal_, error);
+    ASSERT_FALSE(error) << "cannot make the scratch folder " << carpeta_temporal_ << ": "
+                        << error.message();
 }
 
 void EntornoLimpio::TearDown()
@@ -17,6 +61,9 @@ void EntornoLimpio::TearDown()
     std::vector<std::string> informes = toma_informes();
     for (const std::string &informe : informes)
         ADD_FAILURE() << "unexpected assertion report: " << informe;
+    gesaviso_reinicia();  // a file named by the test is not touched after its folder is gone
+    std::error_code error;
+    std::filesystem::remove_all(carpeta_temporal_, error);
 }
 
 std::vector<std::string> EntornoLimpio::toma_informes()
