@@ -1,0 +1,84 @@
+#define VO_ORIGEN "arrays"
+
+#include "arreglo.h"
+
+#include <cmath>
+
+// Arrays of doubles.
+
+namespace {
+using P = arreglo::Valor<double, 0.0>;
+}
+
+extern "C" {
+
+ArrDouble *arr_CreaDouble(ULONG num)
+{
+    return arreglo::crea<ArrDouble, P>(num);
+}
+
+void arr_DestruyeDouble(ArrDouble **array)
+{
+    arreglo::destruye<ArrDouble, P>(array);
+}
+
+ULONG arr_NumElemsDouble(const ArrDouble *array)
+{
+    return arreglo::num(array);
+}
+
+void arr_InicializaDouble(ArrDouble *array, double valor)
+{
+    arreglo::inicializa<ArrDouble, P>(array, valor);
+}
+
+void arr_AppendDouble(ArrDouble *array, double valor)
+{
+    arreglo::append<ArrDouble, P>(array, valor);
+}
+
+void arr_InsertarDouble(ArrDouble *array, ULONG ind, double valor)
+{
+    arreglo::inserta<ArrDouble, P>(array, ind, valor);
+}
+
+void arr_SetDouble(ArrDouble *array, ULONG ind, double valor)
+{
+    arreglo::set<ArrDouble, P>(array, ind, valor);
+}
+
+double arr_GetDouble(const ArrDouble *array, ULONG ind)
+{
+    return arreglo::get<ArrDouble, P>(array, ind);
+}
+
+void arr_BorrarDouble(ArrDouble *array, ULONG ind)
+{
+    arreglo::borra<ArrDouble, P>(array, ind);
+}
+
+void arr_ReduceTamanyoDouble(ArrDouble *array, ULONG num)
+{
+    arreglo::reduce<ArrDouble, P>(array, num);
+}
+
+ArrDouble *arr_CopiaDouble(const ArrDouble *array)
+{
+    return arreglo::copia<ArrDouble, P>(array);
+}
+
+VOBOOL arr_SonIgualesDoubleConTolerancia(const ArrDouble *array1, const ArrDouble *array2, double tolerancia)
+{
+    if (!arreglo::hay_array(array1) || !arreglo::hay_array(array2))
+        return FALSO;
+    const auto &a = array1->elementos;
+    const auto &b = array2->elementos;
+    if (a.size() != b.size())
+        return FALSO;
+    for (size_t i = 0; i < a.size(); ++i)
+        if (!(std::fabs(a[i] - b[i]) <= tolerancia))
+            return FALSO;
+    return CIERTO;
+}
+
+}  // extern "C"

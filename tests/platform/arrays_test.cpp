@@ -1,0 +1,283 @@
+#include <plataforma/arrays.h>
+
+#include <orvanes2_testing/entorno_limpio.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+namespace {
+
+using ArraysTest = orv2_testing::EntornoLimpio;
+
+struct Pieza {
+    int valor;
+};
+
+// Counts every destruction of every piece, so a double or a missing one shows.
+std::vector<int> g_destruidas;
+
+void destruye_pieza(struct Pieza **pieza)
+{
+    g_destruidas.push_back((*pieza)->valor);
+    delete *pieza;
+    *pieza = nullptr;
+}
+
+struct Pieza *copia_pieza(const struct Pieza *pieza)
+{
+    return new Pieza{pieza->valor + 100};
+}
+
+VOBOOL pieza_vale(const struct Pieza *pieza, const int *valor)
+{
+    return pieza->valor == *valor ? CIERTO : FALSO;
+}
+
+ArrPuntero *piezas(std::initializer_list<int> valores)
+{
+    ArrPuntero *array = arr_CreaPunteroST(0, Pieza);
+    for (int valor : valores)
+        arr_AppendPunteroST(array, new Pieza{valor}, Pieza);
+    return array;
+}
+
+std::vector<int> valores(const ArrPuntero *array)
+{
+    std::vector<int> resultado;
+    for (ULONG i = 0; i < arr_NumElemsPunteroST(array, Pieza); ++i)
+        resultado.push_back(arr_GetPunteroConTipo(array, i, struct Pieza)->valor);
+    return resultado;
+}
+
+char *texto(const char *contenido)
+{
+    char *nuevo = static_cast<char *>(std::malloc(std::strlen(contenido) + 1));
+    std::strcpy(nuevo, contenido);
+    return nuevo;
+}
+
+TEST_F(ArraysTest, ElementDestroyerRunsOnceForEveryElementThatLeaves)
+{
+    g_destruidas.clear();
+    ArrPuntero *array = piezas({1, 2, 3, 4, 5});
+    arr_BorrarEstructuraConTipo(array, 1, destruye_pieza, struct Pieza);
+    arr_ReduceTamanyoEstructurasConTipo(array, 2, destruye_pieza, struct Pieza);
+    EXPECT_EQ(g_destruidas, (std::vector<int>{2, 4, 5}));
+    EXPECT_EQ(valores(array), (std::vector<int>{1, 3}));
+
+    // A removal without destroyer hands the element back to the caller.
+    struct Pieza *tercera = arr_GetPunteroConTipo(array, 1, struct Pieza);
+    arr_BorrarPunteroConTipo(array, 1, struct Pieza);
+    delete tercera;
+
+    arr_AppendPunteroST(array, nullptr, Pieza);  // an empty slot is not destroyed
+    arr_DestruyeEstructurasConTipo(&array, destruye_pieza, struct Pieza);
+    EXPECT_EQ(array, nullptr);
+    EXPECT_EQ(g_destruidas, (std::vector<int>{2, 4, 5, 1}));
+    arr_DestruyeEstructurasConTipo(&array, destruye_pieza, struct Pieza);
+}
+
+TEST_F(ArraysTest, CopiesAndConcatenationOwnWhatTheyMake)
+{
+    g_destruidas.clear();
+    ArrPuntero *origen = piezas({1, 2});
+    ArrPuntero *copia = arr_CopiaEstructurasConTipo(origen, copia_pieza, struct Pieza);
+    EXPECT_EQ(valores(copia), (std::vector<int>{101, 102}));
+
+    // Without a copier the elements move: the source is left empty.
+    arr_ConcatenaEstructurasConTipo(copia, origen, NULL, struct Pieza);
+    EXPECT_EQ(valores(copia), (std::vector<int>{101, 102, 1, 2}));
+    EXPECT_EQ(arr_NumElemsPuntero(origen), 0u);
+    arr_DestruyePunteroConTipo(&origen, struct Pieza);
+    arr_DestruyeEstructurasConTipo(&copia, destruye_pieza, struct Pieza);
+    EXPECT_EQ(g_destruidas.size(), 4u);
+}
+
+TEST_F(ArraysTest, OriginalTextsAreTakenOverAndFreedOnce)
+{
+    ArrCadena *array = arr_CreaCADENA(0);
+    char *propio = texto("uno");
+    arr_AppendCADENAOriginal(array, propio);
+    EXPECT_EQ(arr_GetCADENA(array, 0), propio);
+
+    arr_AppendCADENA(array, "dos");
+    char *sustituto = texto("tres");
+    arr_SetCADENAOriginal(array, 0, sustituto);  // frees "uno"
+    EXPECT_EQ(arr_GetCADENA(array, 0), sustituto);
+
+    char *copia = arr_GetCopiaCADENA(array, 1);
+    EXPECT_STREQ(copia, "dos");
+    EXPECT_NE(copia, arr_GetCADENA(array, 1));
+    std::free(copia);
+
+    // A text that cannot be stored is freed, not lost (the sanitizers check it).
+    arr_SetCADENAOriginal(array, 5, texto("perdido"));
+    arr_AppendCADENAOriginal(nullptr, texto("perdido"));
+    EXPECT_EQ(toma_informes().size(), 2u);
+
+    ArrCadenaU *anchas = arr_CreaCADENA_u(0);
+    auto *ancha = static_cast<WCHAR *>(std::malloc(3 * sizeof(WCHAR)));
+    std::memcpy(ancha, u"ab", 3 * sizeof(WCHAR));
+    arr_AppendCADENAOriginal_u(anchas, ancha);
+    EXPECT_EQ(arr_GetCADENA_u(anchas, 0), ancha);
+    arr_DestruyeCADENA_u(&anchas);
+    arr_DestruyeCADENA(&array);
+    EXPECT_EQ(array, nullptr);
+}
+
+TEST_F(ArraysTest, TypedCallOnAnArrayOfAnotherTypeIsReportedAndNeutral)
+{
+    g_destruidas.clear();
+    ArrPuntero *array = piezas({7});
+    ArrDouble *ajeno = arr_CreaDouble(1);
+
+    EXPECT_EQ(arr_NumElemsPunteroTD(array, ArrDouble), 0u);
+    EXPECT_EQ(arr_GetPunteroConTipo(array, 0, ArrDouble), nullptr);
+    arr_AppendPunteroTD(array, ajeno, ArrDouble);
+    arr_DestruyeEstructurasConTipo(&array, arr_DestruyeDouble, ArrDouble);
+    ASSERT_NE(array, nullptr);
+    std::vector<std::string> informes = toma_informes();
+    ASSERT_EQ(informes.size(), 4u);
+    EXPECT_EQ(informes[0], "\"ArrDouble\" == \"struct Pieza\"");
+
+    EXPECT_EQ(valores(array), (std::vector<int>{7}));
+    EXPECT_TRUE(g_destruidas.empty());
+    arr_DestruyeDouble(&ajeno);
+    arr_DestruyeEstructurasConTipo(&array, destruye_pieza, struct Pieza);
+}
+
+TEST_F(ArraysTest, IndexOutOfRangeIsReportedAndChangesNothing)
+{
+    ArrCadena *cadenas = arr_CreaCADENA(0);
+    arr_AppendCADENA(cadenas, "a");
+    ArrDouble *dobles = arr_CreaDouble(1);
+    arr_SetDouble(dobles, 0, 2.5);
+    ArrULong *ulongs = arr_CreaULong(1);
+    ArrBool *bools = arr_CreaBOOL(1);
+    arr_InicializaBOOL(bools, CIERTO);
+    ArrPuntero *punteros = piezas({1});
+
+    struct Caso {
+        const char *que;
+        void (*accion)(ArrCadena *, ArrDouble *, ArrULong *, ArrBool *, ArrPuntero *);
+    };
+    const Caso casos[] = {
+        {"get text", [](ArrCadena *c, ArrDouble *, ArrULong *, ArrBool *, ArrPuntero *) {
+             EXPECT_EQ(arr_GetCADENA(c, 1), nullptr);
+         }},
+        {"set text", [](ArrCadena *c, ArrDouble *, ArrULong *, ArrBool *, ArrPuntero *) { arr_SetCADENA(c, 1, "x"); }},
+        {"insert text past the end",
+         [](ArrCadena *c, ArrDouble *, ArrULong *, ArrBool *, ArrPuntero *) { arr_InsertarCADENA(c, 2, "x"); }},
+        {"delete text", [](ArrCadena *c, ArrDouble *, ArrULong *, ArrBool *, ArrPuntero *) { arr_BorrarCADENA(c, 1); }},
+        {"grow by reducing",
+         [](ArrCadena *c, ArrDouble *, ArrULong *, ArrBool *, ArrPuntero *) { arr_ReduceTamanyoCADENA(c, 2); }},
+        {"get double", [](ArrCadena *, ArrDouble *d, ArrULong *, ArrBool *, ArrPuntero *) {
+             EXPECT_EQ(arr_GetDouble(d, 1), 0.0);
+         }},
+        {"set double", [](ArrCadena *, ArrDouble *d, ArrULong *, ArrBool *, ArrPuntero *) { arr_SetDouble(d, 1, 9.0); }},
+        {"get ulong", [](ArrCadena *, ArrDouble *, ArrULong *u, ArrBool *, ArrPuntero *) {
+             EXPECT_EQ(arr_GetULong(u, VO_ULONG_NINGUNO), VO_ULONG_NINGUNO);
+         }},
+        {"delete ulong", [](ArrCadena *, ArrDouble *, ArrULong *u, ArrBool *, ArrPuntero *) { arr_BorrarULong(u, 1); }},
+        {"get bool", [](ArrCadena *, ArrDouble *, ArrULong *, ArrBool *b, ArrPuntero *) {
+             EXPECT_EQ(arr_GetBOOL(b, 1), FALSO);
+         }},
+        {"set bool", [](ArrCadena *, ArrDouble *, ArrULong *, ArrBool *b, ArrPuntero *) { arr_SetBOOL(b, 1, FALSO); }},
+        {"get pointer", [](ArrCadena *, ArrDouble *, ArrULong *, ArrBool *, ArrPuntero *p) {
+             EXPECT_EQ(arr_GetPunteroConTipo(p, 1, struct Pieza), nullptr);
+         }},
+        {"set pointer", [](ArrCadena *, ArrDouble *, ArrULong *, ArrBool *, ArrPuntero *p) {
+             arr_SetPunteroConTipo(p, 1, nullptr, struct Pieza);
+         }},
+        {"delete pointer", [](ArrCadena *, ArrDouble *, ArrULong *, ArrBool *, ArrPuntero *p) {
+             arr_BorrarEstructuraConTipo(p, 1, destruye_pieza, struct Pieza);
+         }},
+        {"count of no array", [](ArrCadena *, ArrDouble *, ArrULong *, ArrBool *, ArrPuntero *) {
+             EXPECT_EQ(arr_NumElemsCADENA_u(nullptr), 0u);
+         }},
+    };
+    for (const Caso &caso : casos) {
+        SCOPED_TRACE(caso.que);
+        caso.accion(cadenas, dobles, ulongs, bools, punteros);
+        EXPECT_EQ(toma_informes().size(), 1u);
+    }
+    EXPECT_EQ(arr_NumElemsCADENA(cadenas), 1u);
+    EXPECT_STREQ(arr_GetCADENA(cadenas, 0), "a");
+    EXPECT_EQ(arr_GetDouble(dobles, 0), 2.5);
+    EXPECT_EQ(arr_NumElemsULong(ulongs), 1u);
+    EXPECT_EQ(arr_GetBOOL(bools, 0), 1);
+    EXPECT_EQ(valores(punteros), (std::vector<int>{1}));
+
+    arr_DestruyeCADENA(&cadenas);
+    arr_DestruyeDouble(&dobles);
+    arr_DestruyeULong(&ulongs);
+    arr_DestruyeBOOL(&bools);
+    arr_DestruyeEstructurasConTipo(&punteros, destruye_pieza, struct Pieza);
+}
+
+TEST_F(ArraysTest, LookupsAnswerTheFirstMatchAndUniqueOnesReportASecond)
+{
+    ArrCadenaU *textos = arr_CreaCADENA_u(0);
+    for (const WCHAR *t : {u"b", u"a", u"b", u"c"})
+        arr_AppendCADENA_u(textos, t);
+    ULONG ind = 0;
+    EXPECT_EQ(arr_ExisteCADENA_u(textos, u"b", &ind), 1);
+    EXPECT_EQ(ind, 0u);
+    EXPECT_EQ(arr_ExisteCADENA_u(textos, u"B", &ind), FALSO);
+    EXPECT_EQ(ind, VO_ULONG_NINGUNO);
+    EXPECT_EQ(arr_BuscarUnicaCADENA_u(textos, u"c"), 3u);
+    EXPECT_TRUE(toma_informes().empty());
+    EXPECT_EQ(arr_BuscarUnicaCADENA_u(textos, u"b"), 0u);
+    EXPECT_EQ(toma_informes().size(), 1u);
+
+    arr_QSortCADENA_u(textos, nullptr);
+    EXPECT_EQ(arr_BuscarCADENA_u(textos, u"a"), 0u);
+    EXPECT_EQ(arr_BuscarCADENA_u(textos, u"c"), 3u);
+    arr_DestruyeCADENA_u(&textos);
+
+    ArrULong *ids = arr_CreaULong(0);
+    for (ULONG v : {5u, 7u, 5u})
+        arr_AppendULong(ids, v);
+    EXPECT_EQ(arr_BuscarULong(ids, 5, 1), 2u);
+    EXPECT_EQ(arr_ExisteULong(ids, 9, 0, nullptr), FALSO);
+    EXPECT_EQ(arr_ExisteUnicoULong(ids, 7, 0, &ind), 1);
+    EXPECT_EQ(ind, 1u);
+    arr_DestruyeULong(&ids);
+
+    ArrPuntero *array = piezas({3, 4});
+    int clave = 4;
+    EXPECT_EQ(arr_BuscarUnicaEstructuraConTipo(array, struct Pieza, &clave, int, pieza_vale), 1u);
+    EXPECT_EQ(arr_ExisteUnicaEstructuraST(array, Pieza, &clave, int, pieza_vale, &ind), 1);
+    auto *hallada = static_cast<const struct Pieza *>(
+        nousar_arr_dame_unica_estructura_const(array, &clave, (arr_FPtr_iguales)pieza_vale));
+    EXPECT_EQ(hallada->valor, 4);
+    clave = 9;
+    EXPECT_EQ(arr_ExisteEstructuraConTipo(array, struct Pieza, &clave, int, pieza_vale, &ind), FALSO);
+    arr_DestruyeEstructurasConTipo(&array, destruye_pieza, struct Pieza);
+}
+
+TEST_F(ArraysTest, ComparisonsOfWholeArrays)
+{
+    ArrDouble *a = arr_CreaDouble(2);
+    arr_InicializaDouble(a, 1.0);
+    ArrDouble *b = arr_CopiaDouble(a);
+    arr_SetDouble(b, 1, 1.00005);
+    EXPECT_EQ(arr_SonIgualesDoubleConTolerancia(a, b, 0.0001), 1);
+    EXPECT_EQ(arr_SonIgualesDoubleConTolerancia(a, b, 0.00001), FALSO);
+    arr_AppendDouble(b, 1.0);
+    EXPECT_EQ(arr_SonIgualesDoubleConTolerancia(a, b, 1.0), FALSO);
+    arr_DestruyeDouble(&a);
+    arr_DestruyeDouble(&b);
+
+    ArrCadena *c = arr_CreaCADENA(1);  // a null slot equals only a null slot
+    ArrCadena *d = arr_CopiaCADENA(c);
+    EXPECT_EQ(arr_SonIgualesExactamenteCADENA(c, d), 1);
+    arr_SetCADENA(d, 0, "");
+    EXPECT_EQ(arr_SonIgualesExactamenteCADENA(c, d), FALSO);
+    arr_DestruyeCADENA(&c);
+    arr_DestruyeCADENA(&d);
+}
+
+}  // namespace
