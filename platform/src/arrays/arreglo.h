@@ -35,14 +35,14 @@ struct ArrPuntero_t {
 
 namespace arreglo {
 
-// Values are copied as they are and need no freeing.
-template <typename T, T VACIO>
+// Values are copied as they are and need no freeing; the empty value is zero (FALSO).
+template <typename T>
 struct Valor {
     using Elemento = T;
     using Entrada = T;
     static T copia(T valor) { return valor; }
     static void libera(T &) {}
-    static T vacio() { return VACIO; }
+    static T vacio() { return T{}; }
 };
 
 // Texts are owned: copied in, freed on the way out.

@@ -5,7 +5,7 @@
 // Arrays of booleans.
 
 namespace {
-using P = arreglo::Valor<VOBOOL, FALSO>;
+using P = arreglo::Valor<VOBOOL>;
 }
 
 extern "C" {

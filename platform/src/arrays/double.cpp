@@ -7,7 +7,7 @@
 // Arrays of doubles.
 
 namespace {
-using P = arreglo::Valor<double, 0.0>;
+using P = arreglo::Valor<double>;
 }
 
 extern "C" {

@@ -2,6 +2,7 @@
 
 #include "textos_arr.h"
 
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string_view>
@@ -10,6 +11,7 @@ namespace {
 
 [[noreturn]] void sin_memoria()
 {
+    std::fputs("arrays: out of memory\n", stderr);
     std::abort();
 }
 

@@ -5,7 +5,7 @@
 // Arrays of 32-bit values.
 
 namespace {
-using P = arreglo::Valor<ULONG, 0u>;
+using P = arreglo::Valor<ULONG>;
 }
 
 extern "C" {
