@@ -1,9 +1,8 @@
 #include <plataforma/arrays.h>
+#include <plataforma/cadenas.h>
 
 #include <orvanes2_testing/entorno_limpio.h>
 
-#include <cstdlib>
-#include <cstring>
 #include <string>
 #include <vector>
 
@@ -51,13 +50,6 @@ std::vector<int> valores(const ArrPuntero *array)
     return resultado;
 }
 
-char *texto(const char *contenido)
-{
-    char *nuevo = static_cast<char *>(std::malloc(std::strlen(contenido) + 1));
-    std::strcpy(nuevo, contenido);
-    return nuevo;
-}
-
 TEST_F(ArraysTest, ElementDestroyerRunsOnceForEveryElementThatLeaves)
 {
     g_destruidas.clear();
@@ -98,28 +90,27 @@ TEST_F(ArraysTest, CopiesAndConcatenationOwnWhatTheyMake)
 TEST_F(ArraysTest, OriginalTextsAreTakenOverAndFreedOnce)
 {
     ArrCadena *array = arr_CreaCADENA(0);
-    char *propio = texto("uno");
+    char *propio = cad_copia_cadena("uno");
     arr_AppendCADENAOriginal(array, propio);
     EXPECT_EQ(arr_GetCADENA(array, 0), propio);
 
     arr_AppendCADENA(array, "dos");
-    char *sustituto = texto("tres");
+    char *sustituto = cad_copia_cadena("tres");
     arr_SetCADENAOriginal(array, 0, sustituto);  // frees "uno"
     EXPECT_EQ(arr_GetCADENA(array, 0), sustituto);
 
     char *copia = arr_GetCopiaCADENA(array, 1);
     EXPECT_STREQ(copia, "dos");
     EXPECT_NE(copia, arr_GetCADENA(array, 1));
-    std::free(copia);
+    vemostr_destruye(&copia);
 
     // A text that cannot be stored is freed, not lost (the sanitizers check it).
-    arr_SetCADENAOriginal(array, 5, texto("perdido"));
-    arr_AppendCADENAOriginal(nullptr, texto("perdido"));
+    arr_SetCADENAOriginal(array, 5, cad_copia_cadena("perdido"));
+    arr_AppendCADENAOriginal(nullptr, cad_copia_cadena("perdido"));
     EXPECT_EQ(toma_informes().size(), 2u);
 
     ArrCadenaU *anchas = arr_CreaCADENA_u(0);
-    auto *ancha = static_cast<WCHAR *>(std::malloc(3 * sizeof(WCHAR)));
-    std::memcpy(ancha, u"ab", 3 * sizeof(WCHAR));
+    WCHAR *ancha = widestr_nousar_copia(u"ab", "test", __LINE__);
     arr_AppendCADENAOriginal_u(anchas, ancha);
     EXPECT_EQ(arr_GetCADENA_u(anchas, 0), ancha);
     arr_DestruyeCADENA_u(&anchas);

@@ -45,9 +45,9 @@ void apunorde_borra(apunorde_t *set, ULONG ind);
 void apunorde_vacia(apunorde_t *set);
 
 /* ---- Sorted sets of texts ----
-   Each text is held once, as a copy. With `distingue_may_min` CIERTO texts compare exactly,
-   unit by unit; with FALSO the letters of Windows-1252 compare without regard to case (the
-   first spelling inserted is kept). */
+   Each text is held once, as a copy, in the order of the string library's comparisons of
+   its wide form: with `distingue_may_min` CIERTO exactly, unit by unit; with FALSO without
+   regard to case (widestr_compara; the first spelling inserted is kept). */
 
 /* Returns a new empty set, destroyed with acadorde_destruye. */
 acadorde_t *acadorde_crea(VOBOOL distingue_may_min);

@@ -5,12 +5,11 @@
 
 #include <plataforma/arrays.h>
 #include <plataforma/asercion.h>
+#include <plataforma/cadenas.h>
 
 #include <cstddef>
 #include <string>
 #include <vector>
-
-#include "textos_arr.h"
 
 struct ArrCadena_t {
     std::vector<char *> elementos;
@@ -45,17 +44,39 @@ struct Valor {
     static T vacio() { return T{}; }
 };
 
-// Texts are owned: copied in, freed on the way out.
+// Texts are owned: copied in, freed on the way out, by the string library. A slot may hold
+// a null text, which copies as null and equals only null.
+inline char *copia_texto(const char *cadena)
+{
+    return cadena != nullptr ? cad_copia_cadena(cadena) : nullptr;
+}
+inline WCHAR *copia_texto(const WCHAR *cadena)
+{
+    return widestr_copia_opcional(cadena);
+}
+inline void libera_texto(char *&cadena)
+{
+    vemostr_destruye(&cadena);
+}
+inline void libera_texto(WCHAR *&cadena)
+{
+    widestr_destruye(&cadena);
+}
+inline bool iguales(const char *cadena1, const char *cadena2)
+{
+    return cad_cadenas_iguales(cadena1, cadena2) == CIERTO;
+}
+inline bool iguales(const WCHAR *cadena1, const WCHAR *cadena2)
+{
+    return widestr_cadenas_iguales(cadena1, cadena2) == CIERTO;
+}
+
 template <typename Car>
 struct Texto {
     using Elemento = Car *;
     using Entrada = const Car *;
-    static Car *copia(const Car *cadena) { return arr_textos::copia(cadena); }
-    static void libera(Car *&cadena)
-    {
-        arr_textos::libera(cadena);
-        cadena = nullptr;
-    }
+    static Car *copia(const Car *cadena) { return copia_texto(cadena); }
+    static void libera(Car *&cadena) { libera_texto(cadena); }
     static Car *vacio() { return nullptr; }
 };
 

@@ -57,7 +57,7 @@ const char *arr_GetCADENA(const ArrCadena *array, ULONG ind)
 
 char *arr_GetCopiaCADENA(const ArrCadena *array, ULONG ind)
 {
-    return arr_textos::copia(arreglo::get<ArrCadena, P>(array, ind));
+    return arreglo::copia_texto(arreglo::get<ArrCadena, P>(array, ind));
 }
 
 void arr_BorrarCADENA(ArrCadena *array, ULONG ind)
@@ -82,7 +82,7 @@ VOBOOL arr_ExisteCADENA(const ArrCadena *array, const char *cadena, ULONG *ind)
 
 ULONG arr_BuscarCADENA(const ArrCadena *array, const char *cadena)
 {
-    return arreglo::busca(array, 0, false, [&](const char *e) { return arr_textos::iguales(e, cadena); });
+    return arreglo::busca(array, 0, false, [&](const char *e) { return arreglo::iguales(e, cadena); });
 }
 
 ULONG arr_BuscarUnicaExCADENA(const ArrCadena *array, const char *cadena, arr_FPtr_iguales_CADENA iguales)
@@ -102,7 +102,7 @@ VOBOOL arr_SonIgualesExactamenteCADENA(const ArrCadena *array1, const ArrCadena 
     if (a.size() != b.size())
         return FALSO;
     for (size_t i = 0; i < a.size(); ++i)
-        if (!arr_textos::iguales(a[i], b[i]))
+        if (!arreglo::iguales(a[i], b[i]))
             return FALSO;
     return CIERTO;
 }

@@ -7,8 +7,18 @@
 // Arrays of wide texts.
 
 namespace {
+
 using P = arreglo::Texto<WCHAR>;
+
+// By UTF-16 unit; a null text sorts first.
+int compara_por_unidad(const WCHAR *cadena1, const WCHAR *cadena2)
+{
+    if (cadena1 == nullptr || cadena2 == nullptr)
+        return (cadena1 != nullptr) - (cadena2 != nullptr);
+    return widestr_compara_distinguiendo_may_y_min(cadena1, cadena2);
 }
+
+}  // namespace
 
 extern "C" {
 
@@ -89,12 +99,12 @@ VOBOOL arr_ExisteUnicaCADENA_u(const ArrCadenaU *array, const WCHAR *cadena, ULO
 
 ULONG arr_BuscarCADENA_u(const ArrCadenaU *array, const WCHAR *cadena)
 {
-    return arreglo::busca(array, 0, false, [&](const WCHAR *e) { return arr_textos::iguales(e, cadena); });
+    return arreglo::busca(array, 0, false, [&](const WCHAR *e) { return arreglo::iguales(e, cadena); });
 }
 
 ULONG arr_BuscarUnicaCADENA_u(const ArrCadenaU *array, const WCHAR *cadena)
 {
-    return arreglo::busca(array, 0, true, [&](const WCHAR *e) { return arr_textos::iguales(e, cadena); });
+    return arreglo::busca(array, 0, true, [&](const WCHAR *e) { return arreglo::iguales(e, cadena); });
 }
 
 void arr_QSortCADENA_u(ArrCadenaU *array, arr_FPtr_compara_CADENA_u compara)
@@ -102,7 +112,7 @@ void arr_QSortCADENA_u(ArrCadenaU *array, arr_FPtr_compara_CADENA_u compara)
     if (!arreglo::hay_array(array))
         return;
     std::stable_sort(array->elementos.begin(), array->elementos.end(), [&](const WCHAR *a, const WCHAR *b) {
-        return (compara != nullptr ? compara(a, b) : arr_textos::compara(a, b)) < 0;
+        return (compara != nullptr ? compara(a, b) : compara_por_unidad(a, b)) < 0;
     });
 }
 

@@ -1,35 +1,86 @@
 #define VO_ORIGEN "ordenados"
 
 #include <plataforma/asercion.h>
+#include <plataforma/cadenas.h>
 #include <plataforma/ordenados.h>
+#include <plataforma/unicode.h>
 
 #include <algorithm>
+#include <memory>
 #include <vector>
 
-#include "../arrays/textos_arr.h"
-
-// Sorted sets of texts, 8-bit and wide: a sorted vector of owned copies.
+// Sorted sets of texts, 8-bit and wide: a sorted vector of owned copies. Both kinds order by
+// the wide form of the texts with the string library's comparisons, so an 8-bit set keeps the
+// wide form of each text beside it.
 
 namespace ordenados {
+
+struct Libera {
+    void operator()(char *cadena) const { vemostr_destruye(&cadena); }
+    void operator()(WCHAR *cadena) const { widestr_destruye(&cadena); }
+};
+template <typename Car>
+using Propio = std::unique_ptr<Car, Libera>;
+
+// A text of the set, or a text looked for, with the wide form it is ordered by.
+template <typename Car>
+struct Texto {
+    Propio<Car> texto;
+    Propio<WCHAR> ancho;  // only for 8-bit texts
+    const WCHAR *clave() const;
+};
+
+template <>
+inline const WCHAR *Texto<WCHAR>::clave() const
+{
+    return texto.get();
+}
+
+template <>
+inline const WCHAR *Texto<char>::clave() const
+{
+    return ancho.get();
+}
+
+inline Texto<char> texto_de(const char *cadena)
+{
+    return {Propio<char>(cad_copia_cadena(cadena)), Propio<WCHAR>(unicode_convierte_ANSI_a_UNICODE(cadena))};
+}
+
+inline Texto<WCHAR> texto_de(const WCHAR *cadena)
+{
+    return {Propio<WCHAR>(widestr_copia(cadena)), nullptr};
+}
+
+// The wide form a text looked for is ordered by: itself, or a conversion kept in `ancho`.
+inline const WCHAR *clave_de(const WCHAR *cadena, Propio<WCHAR> &)
+{
+    return cadena;
+}
+
+inline const WCHAR *clave_de(const char *cadena, Propio<WCHAR> &ancho)
+{
+    ancho.reset(unicode_convierte_ANSI_a_UNICODE(cadena));
+    return ancho.get();
+}
 
 template <typename Car>
 struct ConjuntoTextos {
     bool distingue_may_min;
-    std::vector<Car *> textos;
+    std::vector<Texto<Car>> textos;
 
-    int compara(const Car *a, const Car *b) const { return arr_textos::compara(a, b, distingue_may_min); }
-
-    // The first text not ordered before `cadena`.
-    typename std::vector<Car *>::const_iterator sitio(const Car *cadena) const
+    int compara(const WCHAR *a, const WCHAR *b) const
     {
-        return std::lower_bound(textos.begin(), textos.end(), cadena,
-                                [&](const Car *e, const Car *k) { return compara(e, k) < 0; });
+        return distingue_may_min ? widestr_compara_distinguiendo_may_y_min(a, b) : widestr_compara(a, b);
     }
 
-    bool existe(const Car *cadena) const
+    // The first text not ordered before `clave`, and whether it equals it.
+    typename std::vector<Texto<Car>>::const_iterator sitio(const WCHAR *clave, bool *igual) const
     {
-        auto s = sitio(cadena);
-        return s != textos.end() && compara(*s, cadena) == 0;
+        auto s = std::lower_bound(textos.begin(), textos.end(), clave,
+                                  [&](const Texto<Car> &e, const WCHAR *k) { return compara(e.clave(), k) < 0; });
+        *igual = s != textos.end() && compara(s->clave(), clave) == 0;
+        return s;
     }
 };
 
@@ -59,8 +110,6 @@ void destruye(Set **set)
 {
     if (!hay(set) || *set == nullptr)
         return;
-    for (auto *texto : (*set)->textos)
-        arr_textos::libera(texto);
     delete *set;
     *set = nullptr;
 }
@@ -70,10 +119,11 @@ void inserta(Set *set, const Car *cadena)
 {
     if (!hay(set) || !hay(cadena))
         return;
-    auto s = set->sitio(cadena);
-    if (s != set->textos.end() && set->compara(*s, cadena) == 0)
-        return;
-    set->textos.insert(s, arr_textos::copia(cadena));
+    auto texto = ordenados::texto_de(cadena);
+    bool igual = false;
+    auto s = set->sitio(texto.clave(), &igual);
+    if (!igual)
+        set->textos.insert(s, std::move(texto));
 }
 
 template <typename Set, typename Car>
@@ -81,7 +131,10 @@ VOBOOL existe(const Set *set, const Car *cadena)
 {
     if (!hay(set) || !hay(cadena))
         return FALSO;
-    return set->existe(cadena) ? CIERTO : FALSO;
+    ordenados::Propio<WCHAR> ancho;
+    bool igual = false;
+    set->sitio(ordenados::clave_de(cadena, ancho), &igual);
+    return igual ? CIERTO : FALSO;
 }
 
 template <typename Set>
@@ -90,13 +143,13 @@ ULONG num_elems(const Set *set)
     return hay(set) ? static_cast<ULONG>(set->textos.size()) : 0;
 }
 
-template <typename Car, typename Set>
-const Car *get(const Set *set, ULONG ind)
+template <typename Set>
+auto get(const Set *set, ULONG ind) -> decltype(set->textos[0].texto.get())
 {
     if (!hay(set))
         return nullptr;
     VO_ASSERT(ind < set->textos.size());
-    return ind < set->textos.size() ? set->textos[ind] : nullptr;
+    return ind < set->textos.size() ? set->textos[ind].texto.get() : nullptr;
 }
 
 }  // namespace
@@ -130,7 +183,7 @@ ULONG acadorde_num_elems(const acadorde_t *set)
 
 const char *acadorde_get(const acadorde_t *set, ULONG ind)
 {
-    return get<char>(set, ind);
+    return get(set, ind);
 }
 
 acadordeu_t *acadordeu_crea(VOBOOL distingue_may_min)
@@ -160,7 +213,7 @@ ULONG acadordeu_num_elems(const acadordeu_t *set)
 
 const WCHAR *acadordeu_get(const acadordeu_t *set, ULONG ind)
 {
-    return get<WCHAR>(set, ind);
+    return get(set, ind);
 }
 
 }  // extern "C"
