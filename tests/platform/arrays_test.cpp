@@ -75,7 +75,11 @@ TEST_F(ArraysTest, CopiesAndConcatenationOwnWhatTheyMake)
 {
     g_destruidas.clear();
     ArrPuntero *origen = piezas({1, 2});
+    arr_AppendPunteroST(origen, nullptr, Pieza);
     ArrPuntero *copia = arr_CopiaEstructurasConTipo(origen, copia_pieza, struct Pieza);
+    EXPECT_EQ(arr_GetPunteroConTipo(copia, 2, struct Pieza), nullptr);
+    arr_ReduceTamanyoEstructurasConTipo(origen, 2, destruye_pieza, struct Pieza);
+    arr_ReduceTamanyoEstructurasConTipo(copia, 2, destruye_pieza, struct Pieza);
     EXPECT_EQ(valores(copia), (std::vector<int>{101, 102}));
 
     // Without a copier the elements move: the source is left empty.
@@ -238,8 +242,9 @@ TEST_F(ArraysTest, LookupsAnswerTheFirstMatchAndUniqueOnesReportASecond)
     arr_DestruyeULong(&ids);
 
     ArrPuntero *array = piezas({3, 4});
+    arr_InsertarPunteroConTipo(array, 0, nullptr, struct Pieza);  // an empty slot matches nothing
     int clave = 4;
-    EXPECT_EQ(arr_BuscarUnicaEstructuraConTipo(array, struct Pieza, &clave, int, pieza_vale), 1u);
+    EXPECT_EQ(arr_BuscarUnicaEstructuraConTipo(array, struct Pieza, &clave, int, pieza_vale), 2u);
     EXPECT_EQ(arr_ExisteUnicaEstructuraST(array, Pieza, &clave, int, pieza_vale, &ind), 1);
     auto *hallada = static_cast<const struct Pieza *>(
         nousar_arr_dame_unica_estructura_const(array, &clave, (arr_FPtr_iguales)pieza_vale));

@@ -180,7 +180,8 @@ ArrBool *arr_CopiaBOOL(const ArrBool *array);
    ("struct pntabla_t", "ArrDouble"), and every typed call gives the type it expects: a
    different one is reported and the call takes its neutral exit. The array does not own its
    elements: the operations that drop elements take the element destroyer (null: the
-   elements are dropped, not destroyed).
+   elements are dropped, not destroyed). Empty (null) slots are never given to a destroyer,
+   a copier or a key comparison.
    Hosts call the macros below. The nousar_ targets take the type text; a null type (generic
    code such as serialisers) is not checked, and an array created with a null type accepts
    every type. */

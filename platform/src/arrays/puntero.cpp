@@ -20,7 +20,12 @@ bool es_valido(const ArrPuntero *array, const char *tipo)
     return false;
 }
 
-// Empty slots have nothing to destroy.
+// Empty slots have nothing to destroy, copy or match.
+void *copia_elemento(void *elemento, arr_FPtr_copia copia)
+{
+    return copia != nullptr && elemento != nullptr ? copia(elemento) : elemento;
+}
+
 void destruye_elemento(void *elemento, arr_FPtr_destruye destructor)
 {
     if (destructor != nullptr && elemento != nullptr)
@@ -39,7 +44,8 @@ ULONG busca(const ArrPuntero *array, const char *tipo, const void *clave, arr_FP
     VO_ASSERT_NO_NULL(iguales);
     if (iguales == nullptr || !es_valido(array, tipo))
         return VO_ULONG_NINGUNO;
-    return arreglo::busca(array, 0, unica, [&](const void *e) { return iguales(e, clave) == CIERTO; });
+    return arreglo::busca(array, 0, unica,
+                          [&](const void *e) { return e != nullptr && iguales(e, clave) == CIERTO; });
 }
 
 }  // namespace
@@ -118,7 +124,7 @@ ArrPuntero *nousar_arr_copia_puntero(const ArrPuntero *array, const char *tipo, 
     auto *nueva = new ArrPuntero_t{{}, array->con_tipo, array->tipo};
     nueva->elementos.reserve(array->elementos.size());
     for (void *elemento : array->elementos)
-        nueva->elementos.push_back(copia != nullptr ? copia(elemento) : elemento);
+        nueva->elementos.push_back(copia_elemento(elemento, copia));
     return nueva;
 }
 
@@ -131,7 +137,7 @@ void nousar_arr_concatena_puntero(ArrPuntero *destino, ArrPuntero *origen, const
     if (copia == nullptr)
         origen->elementos.clear();
     for (void *elemento : elementos)
-        destino->elementos.push_back(copia != nullptr ? copia(elemento) : elemento);
+        destino->elementos.push_back(copia_elemento(elemento, copia));
 }
 
 VOBOOL nousar_arr_son_iguales_puntero(const ArrPuntero *array1, const ArrPuntero *array2, const char *tipo,
