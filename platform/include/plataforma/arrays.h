@@ -267,8 +267,6 @@ VO_EXTERN_C_END
 #define arr_NumElemsPunteroArrayST(array, T) arr_NumElemsPunteroConTipo(array, ArrEstructura(struct T))
 
 #define arr_GetPunteroConTipo(array, ind, tipo) ((tipo *)nousar_arr_get_puntero((array), #tipo, (ind)))
-#define arr_GetPunteroConstConTipo(array, ind, tipo) \
-    ((const tipo *)nousar_arr_get_puntero((array), #tipo, (ind)))
 
 #define arr_AppendPunteroConTipo(array, elemento, tipo) \
     nousar_arr_append_puntero((array), #tipo, ARR_ELEMENTO_(elemento, tipo))
