@@ -103,9 +103,9 @@ void vemostr_destruye(char **cadena);
 ULONG cad_longitud_cadena(const char *cadena);
 /* Exact equality. Null is a value: two nulls are equal, null and a text not. */
 VOBOOL cad_cadenas_iguales(const char *cadena1, const char *cadena2);
-/* CIERTO when `cadena` is empty, or holds nothing but blanks (a null one is reported and
-   answers CIERTO). */
+/* CIERTO when `cadena` is the empty text (a null one is reported and answers CIERTO). */
 VOBOOL cad_es_cadena_vacia(const char *cadena);
+/* CIERTO when `cadena` holds nothing but blanks (a null one is reported and answers CIERTO). */
 VOBOOL cad_es_cadena_en_blanco(const char *cadena);
 /* CIERTO when `cadena` begins with `inicio`. */
 VOBOOL cad_es_subcadena_inicial(const char *cadena, const char *inicio);
