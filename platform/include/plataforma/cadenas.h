@@ -75,8 +75,9 @@ VOBOOL widestr_nousar_es_subcadena_final_may_o_min(const WCHAR *cadena, const WC
 
 /* ---- Wide texts: changes ---- */
 
-/* Case and accent folding in place, one unit for one unit: every letter of Windows-1252 and
-   of the Latin, Greek and Cyrillic alphabets; "Ñandú" becomes "ñandú", "ÑANDÚ", "Nandu". */
+/* Case and accent folding in place, one unit for one unit: case of every letter of
+   Windows-1252, Latin-1, Latin Extended-A and the basic Greek and Cyrillic alphabets, accents
+   of the Latin letters; "Ñandú" becomes "ñandú", "ÑANDÚ", "Nandu". */
 void widestr_nousar_convertir_a_minusculas(WCHAR *cadena, const char *origen, int linea);
 void widestr_nousar_convertir_a_mayusculas(WCHAR *cadena, const char *origen, int linea);
 void widestr_nousar_convertir_cadena_sin_acentos(WCHAR *cadena, const char *origen, int linea);
