@@ -69,6 +69,10 @@ TEST_F(FormateaTest, TextsTakeTheFormatsOwnWidthUnlessTheDirectiveSaysOtherwise)
     EXPECT_EQ(toma(copiaforu_formatea(u"[%5s|%-5s|%.2s]", u"ab", u"ab", u"abc")), u"[   ab|ab   |ab]");
     EXPECT_EQ(toma(copiaforu_formatea(u"%s (x %lu) 100%%", u"línea", static_cast<ULONG>(3))), u"línea (x 3) 100%");
     EXPECT_EQ(toma(formatea("%s", static_cast<const char *>(nullptr))), "(null)");
+    // With a precision a text is read no further, so it need not end within it.
+    const char sin_fin[3] = {'a', 'b', 'c'};
+    const WCHAR sin_fin_ancho[2] = {u'x', u'y'};
+    EXPECT_EQ(toma(formatea("%.3s|%.2S", sin_fin, sin_fin_ancho)), "abc|xy");
 }
 
 TEST_F(FormateaTest, RealsAreWrittenWithADecimalPoint)

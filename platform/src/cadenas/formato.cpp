@@ -31,6 +31,17 @@ void anade_ascii(std::basic_string<Car> &salida, std::string_view ascii)
         salida.push_back(static_cast<Car>(c));
 }
 
+// A text argument read no further than `maximo` units: with a precision it need not end in
+// a null within them.
+template <typename C>
+std::basic_string_view<C> acotado(const C *texto, size_t maximo)
+{
+    size_t n = 0;
+    while (n < maximo && texto[n] != 0)
+        ++n;
+    return std::basic_string_view<C>(texto, n);
+}
+
 template <typename Car>
 class Lector {
 public:
@@ -199,13 +210,13 @@ bool escribe(std::basic_string<Car> &salida, const Directiva &d, Longitud longit
             if (ancho) {
                 const char16_t *texto = va_arg(v.lista, const char16_t *);
                 if (texto != nullptr)
-                    anade(salida, std::u16string_view(texto).substr(0, maximo));
+                    anade(salida, acotado(texto, maximo));
                 else
                     anade_ascii(salida, std::string_view("(null)").substr(0, maximo));
             } else {
                 const char *texto = va_arg(v.lista, const char *);
                 if (texto != nullptr)
-                    anade(salida, std::string_view(texto).substr(0, maximo));
+                    anade(salida, acotado(texto, maximo));
                 else
                     anade_ascii(salida, std::string_view("(null)").substr(0, maximo));
             }
