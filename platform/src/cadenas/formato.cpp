@@ -156,6 +156,37 @@ void rellena(std::basic_string<Car> &salida, size_t inicio, const Directiva &d)
         salida.insert(inicio, falta, static_cast<Car>(' '));
 }
 
+// %c, %C, %s and %S: a character or a text of either width, padded to the width.
+template <typename Car>
+bool escribe_texto(std::basic_string<Car> &salida, const Directiva &d, Longitud longitud, Valores &v)
+{
+    if (longitud == Longitud::hh || longitud == Longitud::ll)
+        return false;
+    bool ancho = argumento_ancho<Car>(d.conversion, longitud);
+    size_t inicio = salida.size();
+    if (d.conversion == 'c' || d.conversion == 'C') {
+        int valor = va_arg(v.lista, int);
+        if (ancho) {
+            char16_t unidad = static_cast<char16_t>(valor);
+            anade(salida, std::u16string_view(&unidad, 1));
+        } else {
+            char byte = static_cast<char>(valor);
+            anade(salida, std::string_view(&byte, 1));
+        }
+    } else {
+        size_t maximo = d.precision < 0 ? std::u16string_view::npos : static_cast<size_t>(d.precision);
+        const void *texto = va_arg(v.lista, const void *);
+        if (texto == nullptr)
+            anade_ascii(salida, std::string_view("(null)").substr(0, maximo));
+        else if (ancho)
+            anade(salida, acotado(static_cast<const char16_t *>(texto), maximo));
+        else
+            anade(salida, acotado(static_cast<const char *>(texto), maximo));
+    }
+    rellena(salida, inicio, d);
+    return true;
+}
+
 template <typename Car>
 bool escribe(std::basic_string<Car> &salida, const Directiva &d, Longitud longitud, Valores &v)
 {
@@ -191,39 +222,8 @@ bool escribe(std::basic_string<Car> &salida, const Directiva &d, Longitud longit
     case 'c':
     case 'C':
     case 's':
-    case 'S': {
-        if (longitud == Longitud::hh || longitud == Longitud::ll)
-            return false;
-        bool ancho = argumento_ancho<Car>(d.conversion, longitud);
-        size_t inicio = salida.size();
-        if (d.conversion == 'c' || d.conversion == 'C') {
-            int valor = va_arg(v.lista, int);
-            if (ancho) {
-                char16_t unidad = static_cast<char16_t>(valor);
-                anade(salida, std::u16string_view(&unidad, 1));
-            } else {
-                char byte = static_cast<char>(valor);
-                anade(salida, std::string_view(&byte, 1));
-            }
-        } else {
-            size_t maximo = d.precision < 0 ? std::u16string_view::npos : static_cast<size_t>(d.precision);
-            if (ancho) {
-                const char16_t *texto = va_arg(v.lista, const char16_t *);
-                if (texto != nullptr)
-                    anade(salida, acotado(texto, maximo));
-                else
-                    anade_ascii(salida, std::string_view("(null)").substr(0, maximo));
-            } else {
-                const char *texto = va_arg(v.lista, const char *);
-                if (texto != nullptr)
-                    anade(salida, acotado(texto, maximo));
-                else
-                    anade_ascii(salida, std::string_view("(null)").substr(0, maximo));
-            }
-        }
-        rellena(salida, inicio, d);
-        return true;
-    }
+    case 'S':
+        return escribe_texto(salida, d, longitud, v);
     case '%':
         salida.push_back(static_cast<Car>('%'));
         return true;
