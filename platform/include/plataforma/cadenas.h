@@ -75,8 +75,9 @@ VOBOOL widestr_nousar_es_subcadena_final_may_o_min(const WCHAR *cadena, const WC
 
 /* ---- Wide texts: changes ---- */
 
-/* Case and accent folding in place, one unit for one unit: every letter of Windows-1252 and
-   of the Latin, Greek and Cyrillic alphabets; "Ñandú" becomes "ñandú", "ÑANDÚ", "Nandu". */
+/* Case and accent folding in place, one unit for one unit: case of every letter of
+   Windows-1252, Latin-1, Latin Extended-A and the basic Greek and Cyrillic alphabets, accents
+   of the Latin letters; "Ñandú" becomes "ñandú", "ÑANDÚ", "Nandu". */
 void widestr_nousar_convertir_a_minusculas(WCHAR *cadena, const char *origen, int linea);
 void widestr_nousar_convertir_a_mayusculas(WCHAR *cadena, const char *origen, int linea);
 void widestr_nousar_convertir_cadena_sin_acentos(WCHAR *cadena, const char *origen, int linea);
@@ -103,9 +104,9 @@ void vemostr_destruye(char **cadena);
 ULONG cad_longitud_cadena(const char *cadena);
 /* Exact equality. Null is a value: two nulls are equal, null and a text not. */
 VOBOOL cad_cadenas_iguales(const char *cadena1, const char *cadena2);
-/* CIERTO when `cadena` is empty, or holds nothing but blanks (a null one is reported and
-   answers CIERTO). */
+/* CIERTO when `cadena` is the empty text (a null one is reported and answers CIERTO). */
 VOBOOL cad_es_cadena_vacia(const char *cadena);
+/* CIERTO when `cadena` holds nothing but blanks (a null one is reported and answers CIERTO). */
 VOBOOL cad_es_cadena_en_blanco(const char *cadena);
 /* CIERTO when `cadena` begins with `inicio`. */
 VOBOOL cad_es_subcadena_inicial(const char *cadena, const char *inicio);
