@@ -3,8 +3,9 @@
 # are declared together in orv2_mensajes/msgcomp.h, each own catalogue in orv2_mensajes/<module>.h.
 #
 # The generated sources form the OBJECT library orvanes2_mensajes. liborvanes2 links it
-# privately; a test binary that reads the records themselves links it too, since the record
-# functions are hidden inside liborvanes2.
+# privately; a test binary that reads the records themselves links it too (with
+# orvanes2_mensajes_indice, the list of all records), since the record functions are hidden
+# inside liborvanes2.
 set(ORV2_GEN_MENSAJES ${PROJECT_SOURCE_DIR}/tools/gen_mensajes.py)
 set(orv2_mensajes_dir ${ORV2_GENERATED_DIR}/orv2_mensajes)
 set(orv2_mensajes_comunes_dir ${PROJECT_SOURCE_DIR}/resources/mensajes)
@@ -39,7 +40,8 @@ if(orv2_msg_propios OR orv2_msg_comunes)
     list(APPEND argumentos ${fichero})
   endforeach()
 
-  add_custom_command(OUTPUT ${salidas}
+  set(indice ${orv2_mensajes_dir}/indice.cpp ${orv2_mensajes_dir}/indice.h)
+  add_custom_command(OUTPUT ${salidas} ${indice}
     COMMAND ${Python3_EXECUTABLE} ${ORV2_GEN_MENSAJES} --salida ${ORV2_GENERATED_DIR} ${argumentos}
     DEPENDS ${ORV2_GEN_MENSAJES} ${orv2_msg_comunes} ${orv2_msg_propios}
     COMMENT "Generating message records"
@@ -51,4 +53,8 @@ if(orv2_msg_propios OR orv2_msg_comunes)
   target_include_directories(orvanes2_mensajes PUBLIC ${ORV2_GENERATED_DIR})
   target_link_libraries(orvanes2_mensajes PUBLIC orvanes2_platform)
   target_link_libraries(orvanes2 PRIVATE orvanes2_mensajes)
+
+  # The index of every record, for the tests that check them all; never part of the library.
+  add_library(orvanes2_mensajes_indice OBJECT ${indice})
+  target_link_libraries(orvanes2_mensajes_indice PUBLIC orvanes2_mensajes)
 endif()

@@ -5,6 +5,7 @@
 #include <plataforma/asercion.h>
 #include <plataforma/entorno.h>
 #include <plataforma/gesaviso.h>
+#include <plataforma/mensajes.h>
 #include <plataforma/msglog.h>
 
 #include <unistd.h>
@@ -47,6 +48,7 @@ void EntornoLimpio::SetUp()
         pon_variable_entorno(variable, nullptr);
     msg_limpia_avisos();
     gesaviso_reinicia();
+    mensajes_set_idioma_actual(MENSAJES_IDIOMA_ESPANOL);
 
     carpeta_temporal_ = carpeta_de_la_prueba();
     std::error_code error;
