@@ -147,9 +147,11 @@ def lee_catalogo(ruta, errores):
     registro = None
     siguiente_campo = 0  # index into CAMPOS of the field the open record expects next
     siguiente_slot = 0
+    slots_fuera_de_registro = False  # reported once per record, not once per slot
 
     def cierra(num_linea):
-        nonlocal registro
+        nonlocal registro, slots_fuera_de_registro
+        slots_fuera_de_registro = False
         if registro is None:
             return
         if siguiente_campo < len(CAMPOS):
@@ -173,7 +175,9 @@ def lee_catalogo(ruta, errores):
         slot = LINEA_SLOT.match(linea)
         if slot is not None:
             if registro is None or siguiente_campo < len(CAMPOS):
-                errores(ruta, num_linea, "slot line outside a record, or before its record/number/id/prefix lines")
+                if not slots_fuera_de_registro:
+                    errores(ruta, num_linea, "slot line outside a record, or before its record/number/id/prefix lines")
+                slots_fuera_de_registro = True
                 continue
             indice, codigo, texto = int(slot.group(1)), slot.group(2), slot.group(3)
             if indice >= NUM_IDIOMAS:
