@@ -37,7 +37,7 @@ AMERICANO, AMERICANO_BIS = 6, 24
 # The space flag is left out so that "50% de" in a text is not taken for a directive.
 DIRECTIVA = re.compile(r"%(?:%|[-+#0]*(?:\*|\d+)?(?:\.(?:\*|\d+))?(?:hh|h|ll|l|L|I64|I32|z|j|t)?[diouxXeEfFgGaAcCsSpn])")
 IDENTIFICADOR_C = re.compile(r"[A-Za-z_][A-Za-z0-9_]*\Z")
-LINEA_SLOT = re.compile(r"(\d\d) ([A-Za-z0-9-]+): (.*)\Z", re.S)
+LINEA_SLOT = re.compile(r"(\d\d) ([A-Za-z0-9-]+):(?: (.*))?\Z", re.S)
 LINEA_CAMPO = re.compile(r"([a-z]+):(?: (.*))?\Z", re.S)
 CAMPOS = ("record", "number", "id", "prefix")
 
@@ -179,7 +179,7 @@ def lee_catalogo(ruta, errores):
                     errores(ruta, num_linea, "slot line outside a record, or before its record/number/id/prefix lines")
                 slots_fuera_de_registro = True
                 continue
-            indice, codigo, texto = int(slot.group(1)), slot.group(2), slot.group(3)
+            indice, codigo, texto = int(slot.group(1)), slot.group(2), slot.group(3) or ""
             if indice >= NUM_IDIOMAS:
                 errores(ruta, num_linea, "slot %02d does not exist (slots are 00 to 40)" % indice)
                 continue
