@@ -2,13 +2,13 @@
 // slots and their lookup. The record functions are hidden inside liborvanes2, so this binary
 // links the generated records and their index itself.
 #include <orv2_mensajes/indice.h>
+#include <orv2_mensajes/listabul.h>
 #include <orv2_mensajes/msgcomp.h>
 #include <orv2_mensajes/pntabla.h>
 #include <orv2_mensajes/pnvisdoc.h>
 
 #include <orvanes2_testing/entorno_limpio.h>
 
-#include <cstdio>
 #include <cstring>
 #include <map>
 #include <set>
@@ -59,7 +59,7 @@ TEST_F(RegistrosMensajesTest, ARecordReadByPositionHoldsItsFieldsAtTheFixedOffse
     EXPECT_EQ(lee_en<const void *>(registro, 344), nullptr);
 }
 
-TEST_F(RegistrosMensajesTest, PrefixLengthsFollowTheDigitsOfTheTranslationId)
+TEST_F(RegistrosMensajesTest, PrefixLengthsFollowTheDigitsOfTheTranslationIdOrAreZero)
 {
     const mensaje_original_t siete = msgcomp_buscar();
     EXPECT_EQ(siete.long_prefijo_id, 7u);
@@ -67,6 +67,12 @@ TEST_F(RegistrosMensajesTest, PrefixLengthsFollowTheDigitsOfTheTranslationId)
     const mensaje_original_t ocho = msgcomp_guardar();
     EXPECT_EQ(ocho.long_prefijo_id, 8u);
     EXPECT_EQ(u16(ocho.textos_idioma[8]), u"<123799>Save");
+    // Without a prefix every slot is the one Spanish text, shown whole.
+    const mensaje_original_t cero = msglistabul_buscar_texto();
+    EXPECT_EQ(cero.long_prefijo_id, 0u);
+    mensajes_set_idioma_actual(MENSAJES_IDIOMA_INGLES);
+    EXPECT_EQ(nousar_msglocal_original_u(msglistabul_buscar_texto), cero.textos_idioma[0]);
+    EXPECT_EQ(u16(cero.textos_idioma[0]), u"Buscar texto");
 }
 
 TEST_F(RegistrosMensajesTest, ATextEqualInSpanishAndEnglishIsStoredOnce)
@@ -102,7 +108,7 @@ TEST_F(RegistrosMensajesTest, LookupsAnswerTheCurrentLanguageAndChangeOnlyWithIt
     }
 }
 
-// Every record that exists, whatever catalogue it belongs to.
+// All the library's records, whatever catalogue they belong to.
 TEST_F(RegistrosMensajesTest, EveryRecordKeepsTheSlotRuleItsPrefixAndItsCatalogue)
 {
     std::map<std::string, ULONG> contados;
@@ -157,25 +163,15 @@ TEST_F(RegistrosMensajesTest, EveryRecordKeepsTheSlotRuleItsPrefixAndItsCatalogu
         mensajes_set_idioma_actual(MENSAJES_IDIOMA_ESPANOL);
     }
 
-    // Catalogues whose data files have not landed yet are skipped, not failed.
     ULONG total = 0;
-    std::string ausentes;
     for (const auto *esperados : {&k_registros_por_catalogo, &k_registros_por_catalogo_comun}) {
         for (const auto &[catalogo, cuantos] : *esperados) {
             total += cuantos;
-            if (contados.count(catalogo))
-                EXPECT_EQ(contados[catalogo], cuantos) << catalogo;
-            else
-                ausentes += " " + catalogo;
+            EXPECT_EQ(contados[catalogo], cuantos) << catalogo;
         }
     }
     EXPECT_EQ(total, k_total_registros);
-    if (ausentes.empty())
-        EXPECT_EQ(orv2_num_indice_mensajes, k_total_registros);
-    else
-        std::printf("catalogues not present yet:%s\n", ausentes.c_str());
-    for (const auto &[catalogo, cuantos] : k_registros_por_catalogo_comun)
-        EXPECT_TRUE(contados.count(catalogo)) << catalogo;
+    EXPECT_EQ(orv2_num_indice_mensajes, k_total_registros);
 }
 
 }  // namespace
