@@ -375,27 +375,37 @@ def cabecera_de(titulo, guarda, registros_por_catalogo):
     return "\n".join(lineas)
 
 
-def fuente_de(catalogo, cabecera):
-    textos = {}
-    orden = []
+def fuente_de(catalogo, cabecera, guardados):
+    """The record functions of one catalogue. `guardados` maps each text already stored by an
+    earlier file to its name there; the texts new in this file are added to it."""
+    propios, ajenos, nombres = [], [], {}
     for r in catalogo.registros:
         for i in range(NUM_IDIOMAS):
             t = texto_guardado(r, i)
-            if t not in textos:
-                textos[t] = "k_texto_%d" % len(orden)
-                orden.append(t)
+            if t in nombres:
+                continue
+            if t in guardados:
+                nombres[t] = guardados[t]
+                ajenos.append(t)
+            else:
+                nombres[t] = guardados[t] = "%s_%d" % (nombre_base(catalogo), len(propios))
+                propios.append(t)
     lineas = [
         "// Records of \"%s\", generated from %s by tools/gen_mensajes.py: do not edit."
         % (catalogo.nombre, relativa(catalogo.ruta)),
         "#include <orv2_mensajes/%s>" % cabecera,
         "",
-        "namespace {",
+        "// Every distinct text of the library is stored once: slots and records with equal texts",
+        "// point to the same string, wherever it was first stored.",
+        "namespace orv2_textos_mensajes {",
         "",
-        "// Every distinct text once: slots with equal texts point to the same string.",
     ]
-    for t in orden:
-        lineas.append("const WCHAR %s[] = %s;" % (textos[t], literal_u(t)))
-    lineas += ["", "}  // namespace", "", 'extern "C" {']
+    for t in propios:
+        lineas.append("extern const WCHAR %s[] = %s;" % (nombres[t], literal_u(t)))
+    for t in ajenos:
+        lineas.append("extern const WCHAR %s[];" % nombres[t])
+    lineas += ["", "}  // namespace orv2_textos_mensajes", "", "using namespace orv2_textos_mensajes;",
+               "", 'extern "C" {']
     for r in catalogo.registros:
         lineas.append("")
         lineas.append("mensaje_original_t %s(void)" % r.nombre)
@@ -404,7 +414,7 @@ def fuente_de(catalogo, cabecera):
         lineas.append('        "%s", %du, %du,' % (catalogo.nombre, r.numero, r.prefijo))
         lineas.append("        {")
         for i in range(NUM_IDIOMAS):
-            lineas.append("            %s,  // %02d %s" % (textos[texto_guardado(r, i)], i, CODIGOS[i]))
+            lineas.append("            %s,  // %02d %s" % (nombres[texto_guardado(r, i)], i, CODIGOS[i]))
         lineas.append("        },")
         lineas.append("        nullptr,")
         lineas.append("    };")
@@ -466,15 +476,16 @@ VO_EXTERN_C_END
 def genera(salida, propios, comunes):
     destino = os.path.join(salida, "orv2_mensajes")
     os.makedirs(destino, exist_ok=True)
+    guardados = {}
+    escribe(os.path.join(destino, "msgcomp.h"),
+            cabecera_de("The shared records of the sibling catalogues.", "ORV2_MENSAJES_MSGCOMP_H", comunes))
+    for c in comunes:
+        escribe(os.path.join(destino, nombre_base(c) + ".cpp"), fuente_de(c, "msgcomp.h", guardados))
     for c in propios:
         base = nombre_base(c)
         escribe(os.path.join(destino, base + ".h"),
                 cabecera_de('Records of "%s".' % c.nombre, "ORV2_MENSAJES_%s_H" % base.upper(), [c]))
-        escribe(os.path.join(destino, base + ".cpp"), fuente_de(c, base + ".h"))
-    escribe(os.path.join(destino, "msgcomp.h"),
-            cabecera_de("The shared records of the sibling catalogues.", "ORV2_MENSAJES_MSGCOMP_H", comunes))
-    for c in comunes:
-        escribe(os.path.join(destino, nombre_base(c) + ".cpp"), fuente_de(c, "msgcomp.h"))
+        escribe(os.path.join(destino, base + ".cpp"), fuente_de(c, base + ".h", guardados))
     escribe(os.path.join(destino, "indice.h"), CABECERA_INDICE)
     escribe(os.path.join(destino, "indice.cpp"), indice_de(propios, comunes))
 

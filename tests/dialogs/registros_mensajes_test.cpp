@@ -1,6 +1,7 @@
 // The message records compiled into the library: their layout, the filling rule of their
 // slots and their lookup. The record functions are hidden inside liborvanes2, so this binary
 // links the generated records and their index itself.
+#include <orv2_mensajes/dlgdesob.h>
 #include <orv2_mensajes/indice.h>
 #include <orv2_mensajes/listabul.h>
 #include <orv2_mensajes/msgcomp.h>
@@ -75,12 +76,18 @@ TEST_F(RegistrosMensajesTest, PrefixLengthsFollowTheDigitsOfTheTranslationIdOrAr
     EXPECT_EQ(u16(cero.textos_idioma[0]), u"Buscar texto");
 }
 
-TEST_F(RegistrosMensajesTest, ATextEqualInSpanishAndEnglishIsStoredOnce)
+TEST_F(RegistrosMensajesTest, EqualTextsAreStoredOnceInARecordAndAcrossCatalogues)
 {
     const mensaje_original_t no = msgcomp_no();
     EXPECT_EQ(no.textos_idioma[0], no.textos_idioma[8]);
     EXPECT_EQ(u16(no.textos_idioma[0]), u"<75009>No");
     EXPECT_NE(no.textos_idioma[0], no.textos_idioma[13]);  // "Nein"
+
+    // The job-description dialog's own record has the shared record's id and texts.
+    const mensaje_original_t propio = msgdesob_nombre_de_la_obra();
+    const mensaje_original_t comun = msgcomp_nombre_de_la_obra();
+    for (ULONG slot = 0; slot < MENSAJES_NUM_IDIOMAS; ++slot)
+        EXPECT_EQ(propio.textos_idioma[slot], comun.textos_idioma[slot]) << "slot " << slot;
 }
 
 TEST_F(RegistrosMensajesTest, LookupsAnswerTheCurrentLanguageAndChangeOnlyWithIt)

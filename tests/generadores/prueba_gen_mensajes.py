@@ -131,7 +131,7 @@ class RefusalsTest(unittest.TestCase):
         self.assertEqual(resultado.returncode, 0, resultado.stderr)
         with open(os.path.join(self.carpeta.name, "orv2_mensajes", "bueno.cpp"), encoding="utf-8") as f:
             fuente = f.read()
-        textos = re.findall(r"^const WCHAR (k_texto_\d+)\[\] = (.*);$", fuente, re.M)
+        textos = re.findall(r"^extern const WCHAR (bueno_\d+)\[\] = (.*);$", fuente, re.M)
         # 13 distinct texts in the first record (Spanish, its "mouse" variant, English and 10 own
         # translations) and 1 in the second.
         self.assertEqual(len(textos), 14)
@@ -139,12 +139,28 @@ class RefusalsTest(unittest.TestCase):
         self.assertEqual(textos[0][1], 'u"<123456>Se han le\\u00EDdo %lu l\\u00EDneas de \\u00AB%s\\u00BB\\ncon el rat\\u00F3n"')
         self.assertIn('u"Texto\\tsin prefijo \\\\ fijo"', fuente)
         primero = fuente[fuente.index("msgbueno_lineas_leidas(void)"):fuente.index("msgbueno_sin_prefijo(void)")]
-        referencias = re.findall(r"^\s+(k_texto_\d+),  // (\d\d)", primero, re.M)
+        referencias = re.findall(r"^\s+(\w+_\d+),  // (\d\d)", primero, re.M)
         self.assertEqual(len(referencias), 41)
         self.assertEqual(referencias[23][0], referencias[0][0])
         self.assertEqual(referencias[38][0], referencias[8][0])
         with open(os.path.join(self.carpeta.name, "orv2_mensajes", "bueno.h"), encoding="utf-8") as f:
             self.assertIn("mensaje_original_t msgbueno_sin_prefijo(void);", f.read())
+
+    def test_a_text_equal_to_one_of_an_earlier_file_is_not_stored_again(self):
+        otro = list(self.lineas)
+        otro[1] = "catalogue: otro.msg"
+        otro[3] = "record: msgotro_lineas_leidas"
+        otro[49] = "record: msgotro_sin_prefijo"
+        for i in range(41):  # a text of its own in the second record
+            otro[SEGUNDO - 1 + i] = otro[SEGUNDO - 1 + i].replace(": Texto", ": Otro texto")
+        ruta_otro = self.escribe(otro, "otro.msg.txt")
+        resultado = ejecuta("--salida", self.carpeta.name, "--comun", BUENO, ruta_otro)
+        self.assertEqual(resultado.returncode, 0, resultado.stderr)
+        with open(os.path.join(self.carpeta.name, "orv2_mensajes", "otro.cpp"), encoding="utf-8") as f:
+            fuente = f.read()
+        self.assertEqual(len(re.findall(r"^extern const WCHAR bueno_\d+\[\];$", fuente, re.M)), 13)
+        self.assertEqual(re.findall(r"^extern const WCHAR (otro_\d+)\[\] = ", fuente, re.M), ["otro_0"])
+        self.assertIn("bueno_0,  // 00 es", fuente)
 
 
 if __name__ == "__main__":
