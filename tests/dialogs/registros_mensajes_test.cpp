@@ -43,7 +43,8 @@ T lee_en(const mensaje_original_t &registro, size_t desplazamiento)
     return valor;
 }
 
-std::u16string u16(const WCHAR *texto)
+// A borrowed record text as a string; null shows as "(null)" in a failure.
+std::u16string prestado(const WCHAR *texto)
 {
     return texto != nullptr ? std::u16string(texto) : std::u16string(u"(null)");
 }
@@ -54,9 +55,9 @@ TEST_F(RegistrosMensajesTest, ARecordReadByPositionHoldsItsFieldsAtTheFixedOffse
     EXPECT_STREQ(lee_en<const char *>(registro, 0), "pntabla.msg");
     EXPECT_EQ(lee_en<uint32_t>(registro, 8), 42u);
     EXPECT_EQ(lee_en<uint32_t>(registro, 12), 8u);
-    EXPECT_EQ(u16(lee_en<const WCHAR *>(registro, 16)), u"<183369>Total");
-    EXPECT_EQ(u16(lee_en<const WCHAR *>(registro, 16 + 8 * 8)), u"<183369>Total");
-    EXPECT_EQ(u16(lee_en<const WCHAR *>(registro, 16 + 8 * 13)), u"<183369>Summe");
+    EXPECT_EQ(prestado(lee_en<const WCHAR *>(registro, 16)), u"<183369>Total");
+    EXPECT_EQ(prestado(lee_en<const WCHAR *>(registro, 16 + 8 * 8)), u"<183369>Total");
+    EXPECT_EQ(prestado(lee_en<const WCHAR *>(registro, 16 + 8 * 13)), u"<183369>Summe");
     EXPECT_EQ(lee_en<const void *>(registro, 344), nullptr);
 }
 
@@ -64,23 +65,23 @@ TEST_F(RegistrosMensajesTest, PrefixLengthsFollowTheDigitsOfTheTranslationIdOrAr
 {
     const mensaje_original_t siete = msgcomp_buscar();
     EXPECT_EQ(siete.long_prefijo_id, 7u);
-    EXPECT_EQ(u16(siete.textos_idioma[0]), u"<74994>Buscar");
+    EXPECT_EQ(prestado(siete.textos_idioma[0]), u"<74994>Buscar");
     const mensaje_original_t ocho = msgcomp_guardar();
     EXPECT_EQ(ocho.long_prefijo_id, 8u);
-    EXPECT_EQ(u16(ocho.textos_idioma[8]), u"<123799>Save");
+    EXPECT_EQ(prestado(ocho.textos_idioma[8]), u"<123799>Save");
     // Without a prefix every slot is the one Spanish text, shown whole.
     const mensaje_original_t cero = msglistabul_buscar_texto();
     EXPECT_EQ(cero.long_prefijo_id, 0u);
     mensajes_set_idioma_actual(MENSAJES_IDIOMA_INGLES);
     EXPECT_EQ(nousar_msglocal_original_u(msglistabul_buscar_texto), cero.textos_idioma[0]);
-    EXPECT_EQ(u16(cero.textos_idioma[0]), u"Buscar texto");
+    EXPECT_EQ(prestado(cero.textos_idioma[0]), u"Buscar texto");
 }
 
 TEST_F(RegistrosMensajesTest, EqualTextsAreStoredOnceInARecordAndAcrossCatalogues)
 {
     const mensaje_original_t no = msgcomp_no();
     EXPECT_EQ(no.textos_idioma[0], no.textos_idioma[8]);
-    EXPECT_EQ(u16(no.textos_idioma[0]), u"<75009>No");
+    EXPECT_EQ(prestado(no.textos_idioma[0]), u"<75009>No");
     EXPECT_NE(no.textos_idioma[0], no.textos_idioma[13]);  // "Nein"
 
     // The job-description dialog's own record has the shared record's id and texts.
@@ -109,9 +110,9 @@ TEST_F(RegistrosMensajesTest, LookupsAnswerTheCurrentLanguageAndChangeOnlyWithIt
         SCOPED_TRACE(caso.idioma);
         mensajes_set_idioma_actual(caso.idioma);
         const WCHAR *buscar = nousar_original_u(msgcomp_buscar);
-        EXPECT_EQ(u16(buscar), caso.buscar);
+        EXPECT_EQ(prestado(buscar), caso.buscar);
         EXPECT_EQ(nousar_original_u(msgcomp_buscar), buscar);
-        EXPECT_EQ(u16(nousar_msglocal_original_u(msgvisdoc_fichero)), caso.fichero);
+        EXPECT_EQ(prestado(nousar_msglocal_original_u(msgvisdoc_fichero)), caso.fichero);
     }
 }
 
@@ -141,7 +142,7 @@ TEST_F(RegistrosMensajesTest, EveryRecordKeepsTheSlotRuleItsPrefixAndItsCatalogu
         const ULONG prefijo = registro.long_prefijo_id;
         ASSERT_TRUE(prefijo == 0 || prefijo == 7 || prefijo == 8) << prefijo;
         const WCHAR *const *textos = registro.textos_idioma;
-        const std::u16string prefijo_espanol = u16(textos[0]).substr(0, prefijo);
+        const std::u16string prefijo_espanol = prestado(textos[0]).substr(0, prefijo);
         for (ULONG slot = 0; slot < MENSAJES_NUM_IDIOMAS; ++slot) {
             ASSERT_NE(textos[slot], nullptr) << "slot " << slot;
             const std::u16string texto = textos[slot];
