@@ -18,7 +18,7 @@ ArrCadena *lista(std::initializer_list<const char *> textos_utf8)
 {
     ArrCadena *textos = arr_CreaCADENA(0);
     for (const char *texto : textos_utf8)
-        arr_AppendCADENA(textos, texto != nullptr ? cp1252(texto).c_str() : nullptr);
+        arr_AppendCADENA(textos, cp1252(texto).c_str());
     return textos;
 }
 
@@ -35,9 +35,10 @@ std::vector<std::u16string> contenido(const ArrCadenaU *textos)
 TEST_F(UtunicodeListasTest, AListBecomesANewListOfWideCopies)
 {
     ArrCadena *textos = lista({"Ñandú", "", "€ 5"});
+    arr_AppendCADENAOriginal(textos, nullptr);
     ArrCadenaU *anchos = utunicode_cadenas_ANSI_a_UNICODE(textos);
     arr_DestruyeCADENA(&textos);
-    EXPECT_EQ(contenido(anchos), (std::vector<std::u16string>{u"Ñandú", u"", u"€ 5"}));
+    EXPECT_EQ(contenido(anchos), (std::vector<std::u16string>{u"Ñandú", u"", u"€ 5", u"(null)"}));
     utunicode_destruye_cadenas_UNICODE(&anchos);
     EXPECT_EQ(anchos, nullptr);
 
@@ -53,10 +54,12 @@ TEST_F(UtunicodeListasTest, AnArrayOfListsBecomesAnArrayOfWideLists)
     arr_AppendPunteroConTipo(grupos, lista({"Árbol", "Ábaco"}), ArrCadena);
     arr_AppendPunteroConTipo(grupos, lista({}), ArrCadena);
     arr_AppendPunteroConTipo(grupos, lista({"Ñu"}), ArrCadena);
+    arr_AppendPunteroConTipo(grupos, static_cast<ArrCadena *>(nullptr), ArrCadena);
 
     ArrPuntero *anchos = utunicode_crea_array_arraycadenas(grupos);
     arr_DestruyeEstructurasConTipo(&grupos, arr_DestruyeCADENA, ArrCadena);
-    ASSERT_EQ(arr_NumElemsPunteroConTipo(anchos, ArrCadenaU), 3u);
+    ASSERT_EQ(arr_NumElemsPunteroConTipo(anchos, ArrCadenaU), 4u);
+    EXPECT_EQ(arr_GetPunteroConTipo(anchos, 3, ArrCadenaU), nullptr);
     EXPECT_EQ(contenido(arr_GetPunteroConTipo(anchos, 0, ArrCadenaU)), (std::vector<std::u16string>{u"Árbol", u"Ábaco"}));
     EXPECT_TRUE(contenido(arr_GetPunteroConTipo(anchos, 1, ArrCadenaU)).empty());
     EXPECT_EQ(contenido(arr_GetPunteroConTipo(anchos, 2, ArrCadenaU)), std::vector<std::u16string>{u"Ñu"});
