@@ -1,0 +1,1 @@
+"""Drawing and file writers of the library's embedded images (standard library only)."""
