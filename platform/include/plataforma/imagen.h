@@ -62,8 +62,9 @@ typedef datos_recurso_imagen_t *(*imagen_FPtr_datos_recurso)(void);
 /* Returns a new image read from the embedded file that `func_recurso` describes, owned by the
    caller (freed with imagen_destruye or handed to a component that takes it over). `reservado`
    is always 0; `origen` is the calling module's source tag and `nombre` the image's load name.
-   Every call builds a new image. A missing, malformed or truncated file is reported and gives
-   null. */
+   Every call builds a new image, which reads the file in place: its bytes must outlive the
+   image (an embedded file lives as long as its library). A missing, malformed or truncated
+   file is reported and gives null. */
 struct Imagen_t *imagen_nousar_carga_recurso(imagen_FPtr_recurso func_recurso, ULONG reservado,
                                              const char *origen, const char *nombre);
 

@@ -1,0 +1,108 @@
+// The image object's life and queries: copy, destroy, size, comparison.
+#define VO_ORIGEN "imagen"
+
+#include "imagen_interna.h"
+
+#include <plataforma/asercion.h>
+
+#include <cstring>
+#include <utility>
+
+namespace {
+
+size_t g_num_vivas = 0;
+
+bool iguales(const Imagen_t &a, const Imagen_t &b)
+{
+    if (a.tipo != b.tipo || a.ancho != b.ancho || a.alto != b.alto ||
+        a.bits_por_pixel != b.bits_por_pixel || a.num_bytes != b.num_bytes ||
+        a.partes.size() != b.partes.size())
+        return false;
+    if (a.bytes != b.bytes && (a.bytes == nullptr || b.bytes == nullptr ||
+                               std::memcmp(a.bytes, b.bytes, a.num_bytes) != 0))
+        return false;
+    for (size_t i = 0; i < a.partes.size(); ++i)
+        if (!iguales(a.partes[i], b.partes[i]))
+            return false;
+    return true;
+}
+
+}  // namespace
+
+namespace imagen_interna {
+
+Imagen_t *entrega(Imagen_t &&imagen)
+{
+    ++g_num_vivas;
+    return new Imagen_t(std::move(imagen));
+}
+
+void libera(Imagen_t *imagen)
+{
+    if (imagen == nullptr)
+        return;
+    --g_num_vivas;
+    delete imagen;
+}
+
+}  // namespace imagen_interna
+
+extern "C" {
+
+struct Imagen_t *imagen_copia(const struct Imagen_t *imagen)
+{
+    if (imagen == nullptr) {
+        VO_ASSERT_NO_NULL(imagen);
+        return nullptr;
+    }
+    return imagen_interna::entrega(Imagen_t(*imagen));
+}
+
+void imagen_destruye(struct Imagen_t **imagen)
+{
+    if (imagen == nullptr) {
+        VO_ASSERT_NO_NULL(imagen);
+        return;
+    }
+    imagen_interna::libera(*imagen);
+    *imagen = nullptr;
+}
+
+void imagen_getDimension(const struct Imagen_t *imagen, ULONG *ancho, ULONG *alto)
+{
+    VO_ASSERT_NO_NULL(imagen);
+    if (ancho != nullptr)
+        *ancho = imagen != nullptr ? imagen->ancho : 0;
+    if (alto != nullptr)
+        *alto = imagen != nullptr ? imagen->alto : 0;
+}
+
+ULONG imagen_getAncho(const struct Imagen_t *imagen)
+{
+    ULONG ancho = 0;
+    imagen_getDimension(imagen, &ancho, nullptr);
+    return ancho;
+}
+
+ULONG imagen_getAlto(const struct Imagen_t *imagen)
+{
+    ULONG alto = 0;
+    imagen_getDimension(imagen, nullptr, &alto);
+    return alto;
+}
+
+VOBOOL imagen_sonIguales(const struct Imagen_t *imagen_1, const struct Imagen_t *imagen_2)
+{
+    if (imagen_1 == imagen_2)
+        return CIERTO;
+    if (imagen_1 == nullptr || imagen_2 == nullptr)
+        return FALSO;
+    return iguales(*imagen_1, *imagen_2) ? CIERTO : FALSO;
+}
+
+size_t imagen_num_vivas(void)
+{
+    return g_num_vivas;
+}
+
+}  // extern "C"
