@@ -1,9 +1,9 @@
 # Embedded images. Every img/ folder of a module (or of resources/, the shared icons) becomes,
 # at build time, a C source holding its files as byte arrays with their kind and data
 # functions, and a header ${ORV2_GENERATED_DIR}/orv2_imagenes/<module>.h (comp.h for the
-# shared icons). They make the object library orvanes2_imagenes, compiled into liborvanes2
-# where the functions stay hidden; orv2_enlaza_imagenes() compiles them into a test binary too,
-# so that a test can reach every image's functions.
+# shared icons). They form the OBJECT library orvanes2_imagenes, linked privately into
+# liborvanes2, where the functions stay hidden; a test binary that calls them (the table of all
+# images in dialogs_tests) links orvanes2_imagenes too and gets its own copy.
 set(ORV2_IMAGENES_SCRIPT ${PROJECT_SOURCE_DIR}/tools/embed_imagenes.py)
 set(orv2_imagenes_fuentes)
 foreach(carpeta ${ORV2_RESOURCE_FOLDERS})
@@ -34,17 +34,7 @@ endforeach()
 if(orv2_imagenes_fuentes)
   add_library(orvanes2_imagenes OBJECT ${orv2_imagenes_fuentes})
   set_target_properties(orvanes2_imagenes PROPERTIES C_VISIBILITY_PRESET hidden)
-  target_include_directories(orvanes2_imagenes PRIVATE ${ORV2_GENERATED_DIR})
-  target_link_libraries(orvanes2_imagenes PRIVATE orvanes2_platform)
-  target_sources(orvanes2 PRIVATE $<TARGET_OBJECTS:orvanes2_imagenes>)
-  target_include_directories(orvanes2 PRIVATE ${ORV2_GENERATED_DIR})
-  add_dependencies(orvanes2 orvanes2_imagenes)
+  target_include_directories(orvanes2_imagenes PUBLIC ${ORV2_GENERATED_DIR})
+  target_link_libraries(orvanes2_imagenes PUBLIC orvanes2_platform)
+  target_link_libraries(orvanes2 PRIVATE orvanes2_imagenes)
 endif()
-
-# Compiles the generated images into `destino` as well, and lets it include orv2_imagenes/.
-function(orv2_enlaza_imagenes destino)
-  if(TARGET orvanes2_imagenes)
-    target_sources(${destino} PRIVATE $<TARGET_OBJECTS:orvanes2_imagenes>)
-    target_include_directories(${destino} PRIVATE ${ORV2_GENERATED_DIR})
-  endif()
-endfunction()
