@@ -149,6 +149,12 @@ TEST_F(FormateaTest, AMalformedDirectiveIsReportedAndTheRestCopiedAsItStands)
         EXPECT_EQ(toma(formatea(texto.c_str(), 1, 2)), texto);
         EXPECT_EQ(toma_informes().size(), 1u);
     }
+    // A width given by '*' obeys the same limit whatever its sign, the lowest int included.
+    for (int ancho : {INT32_MIN, -1000001}) {
+        SCOPED_TRACE(ancho);
+        EXPECT_EQ(toma(formatea("[%*d]", ancho, 5)), "[%*d]");
+        EXPECT_EQ(toma_informes().size(), 1u);
+    }
     EXPECT_EQ(formatea(nullptr), nullptr);
     EXPECT_EQ(copiaforu_formatea(nullptr), nullptr);
     EXPECT_EQ(toma_informes(), (std::vector<std::string>{"(formato) != NULL", "(formato) != NULL"}));

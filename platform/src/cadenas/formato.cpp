@@ -93,8 +93,11 @@ private:
                 d.izquierda = true;
                 valor = -valor;
             }
+            // Checked before narrowing: the lowest int, negated, does not fit an int.
+            if (valor > LIMITE_ANCHO)
+                return false;
             numero = valor < 0 ? -1 : static_cast<int>(valor);
-            return numero <= LIMITE_ANCHO;
+            return true;
         }
         long long valor = 0;
         for (; es_cifra(); ++pos_) {
