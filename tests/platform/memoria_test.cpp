@@ -63,6 +63,20 @@ TEST_F(MemoriaTest, SizedReleaseClearsThePointerAndChecksTheSize)
     EXPECT_EQ(vemospy_num_bloques_vivos(), vivos);
 }
 
+TEST_F(MemoriaTest, ASizeTooLargeToHoldWithItsHeaderIsReportedAndGivesNothing)
+{
+    size_t vivos = vemospy_num_bloques_vivos();
+    EXPECT_EQ(vemospy_nousar_malloc(SIZE_MAX, "test", __LINE__), nullptr);
+    EXPECT_EQ(vemospy_nousar_calloc(1, SIZE_MAX - 8, "test", __LINE__), nullptr);
+    EXPECT_EQ(toma_informes().size(), 2u);
+    EXPECT_EQ(vemospy_num_bloques_vivos(), vivos);
+
+    vemospy_bloque_t *bloque = vemospy_bloque_vacio(SIZE_MAX - 8);
+    EXPECT_EQ(vemospy_tamanyo_bloque(bloque), 0u);
+    EXPECT_EQ(toma_informes().size(), 1u);
+    vemospy_destruye_bloque(&bloque);
+}
+
 TEST_F(MemoriaTest, TakingOverClearsTheOwnersPointer)
 {
     int dato = 5;

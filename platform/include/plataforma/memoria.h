@@ -8,7 +8,8 @@
 VO_EXTERN_C_BEGIN
 
 /* Returns a new block of `tamanyo` bytes (zeroed), freed with vemospy_nousar_free_pp giving
-   the same size. `origen` and `linea` name the caller. */
+   the same size. `origen` and `linea` name the caller. A size too large to hold is reported
+   and gives null, as does a `num * tamanyo` that overflows. */
 void *vemospy_nousar_malloc(size_t tamanyo, const char *origen, int linea);
 /* Returns a new zeroed block of `num` elements of `tamanyo` bytes. */
 void *vemospy_nousar_calloc(size_t num, size_t tamanyo, const char *origen, int linea);
@@ -36,7 +37,8 @@ typedef struct vemospy_bloque_t vemospy_bloque_t;
    a 2-byte one a VOBOOL or 16-bit integer (promoted to int). Freed with vemospy_destruye_bloque.
    C++ callers get the typed overload below. */
 vemospy_bloque_t *vemospy_parametro(int num_parametros, ...);
-/* Returns a new block of `tamanyo` zero bytes. */
+/* Returns a new block of `tamanyo` zero bytes (a size too large to hold is reported and gives
+   an empty block). */
 vemospy_bloque_t *vemospy_bloque_vacio(size_t tamanyo);
 /* Returns a new copy of `bloque` (null gives null). */
 vemospy_bloque_t *vemospy_copia_bloque(const vemospy_bloque_t *bloque);

@@ -28,8 +28,13 @@ static_assert(sizeof(Cabecera) == 16, "keeps the user block aligned to 16");
 constexpr size_t MARCA_VIVO = 0x6D656D6F7269615Full;
 size_t g_num_vivos = 0;
 
-void *reserva(size_t tamanyo)
+// A size too large to hold with its header is the caller's fault: reported, nothing given.
+void *reserva(size_t tamanyo, const char *origen, int linea)
 {
+    if (tamanyo > SIZE_MAX - sizeof(Cabecera)) {
+        error_interno("tamanyo fits with its header", origen, linea, 0);
+        return nullptr;
+    }
     auto *cabecera = static_cast<Cabecera *>(std::calloc(1, sizeof(Cabecera) + tamanyo));
     if (cabecera == nullptr)
         sin_memoria();
@@ -137,9 +142,7 @@ extern "C" {
 
 void *vemospy_nousar_malloc(size_t tamanyo, const char *origen, int linea)
 {
-    (void)origen;
-    (void)linea;
-    return reserva(tamanyo);
+    return reserva(tamanyo, origen, linea);
 }
 
 void *vemospy_nousar_calloc(size_t num, size_t tamanyo, const char *origen, int linea)
@@ -148,7 +151,7 @@ void *vemospy_nousar_calloc(size_t num, size_t tamanyo, const char *origen, int 
         error_interno("num * tamanyo fits in size_t", origen, linea, 0);
         return nullptr;
     }
-    return reserva(num * tamanyo);
+    return reserva(num * tamanyo, origen, linea);
 }
 
 void vemospy_nousar_free_pp(void **puntero, size_t tamanyo)
@@ -233,6 +236,10 @@ vemospy_bloque_t *vemospy_parametro(int num_parametros, ...)
 
 vemospy_bloque_t *vemospy_bloque_vacio(size_t tamanyo)
 {
+    if (tamanyo > SIZE_MAX - sizeof(vemospy_bloque_t)) {
+        VO_ASSERT(tamanyo <= SIZE_MAX - sizeof(vemospy_bloque_t));
+        return crea_bloque(0);
+    }
     return crea_bloque(tamanyo);
 }
 
