@@ -267,6 +267,21 @@ TEST_F(ArraysTest, ComparisonsOfWholeArrays)
     arr_DestruyeDouble(&a);
     arr_DestruyeDouble(&b);
 
+    // Empty slots never reach the comparison: one equals only another empty slot.
+    auto misma_pieza = [](const struct Pieza *x, const struct Pieza *y) -> VOBOOL {
+        return x->valor == y->valor ? CIERTO : FALSO;
+    };
+    ArrPuntero *p = piezas({1, 2});
+    ArrPuntero *q = piezas({1, 2});
+    arr_InsertarPunteroConTipo(p, 1, nullptr, struct Pieza);
+    arr_InsertarPunteroConTipo(q, 1, nullptr, struct Pieza);
+    EXPECT_EQ(arr_SonIgualesPunteroConTipo(p, q, +misma_pieza, struct Pieza), 1);
+    arr_SetPunteroConTipo(q, 1, arr_GetPunteroConTipo(q, 0, struct Pieza), struct Pieza);
+    arr_SetPunteroConTipo(q, 0, nullptr, struct Pieza);
+    EXPECT_EQ(arr_SonIgualesPunteroConTipo(p, q, +misma_pieza, struct Pieza), FALSO);
+    arr_DestruyeEstructurasConTipo(&p, destruye_pieza, struct Pieza);
+    arr_DestruyeEstructurasConTipo(&q, destruye_pieza, struct Pieza);
+
     ArrCadena *c = arr_CreaCADENA(1);  // a null slot equals only a null slot
     ArrCadena *d = arr_CopiaCADENA(c);
     EXPECT_EQ(arr_SonIgualesExactamenteCADENA(c, d), 1);

@@ -150,9 +150,12 @@ VOBOOL nousar_arr_son_iguales_puntero(const ArrPuntero *array1, const ArrPuntero
     const auto &b = array2->elementos;
     if (a.size() != b.size())
         return FALSO;
-    for (size_t i = 0; i < a.size(); ++i)
-        if (iguales(a[i], b[i]) != CIERTO)
+    // An empty slot is never handed to the comparison: it equals only another empty slot.
+    for (size_t i = 0; i < a.size(); ++i) {
+        bool iguales_i = a[i] == nullptr || b[i] == nullptr ? a[i] == b[i] : iguales(a[i], b[i]) == CIERTO;
+        if (!iguales_i)
             return FALSO;
+    }
     return CIERTO;
 }
 
