@@ -7,6 +7,7 @@
 #include <plataforma/asercion.h>
 #include <plataforma/cadenas.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <string>
 #include <vector>
@@ -249,6 +250,17 @@ ULONG busca(const Arr *array, size_t desde, bool unica, Coincide coincide)
     if (unica)
         VO_ASSERT(num_coincidencias <= 1);
     return encontrado;
+}
+
+// Both arrays are present, hold as many elements and `iguales` holds for each pair in order.
+template <typename Arr, typename Iguales>
+bool iguales_uno_a_uno(const Arr *array1, const Arr *array2, Iguales iguales)
+{
+    if (!hay_array(array1) || !hay_array(array2))
+        return false;
+    const auto &a = array1->elementos;
+    const auto &b = array2->elementos;
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(), iguales);
 }
 
 // Answers whether `ind` names an element, and writes it where asked.

@@ -95,16 +95,8 @@ ULONG arr_BuscarUnicaExCADENA(const ArrCadena *array, const char *cadena, arr_FP
 
 VOBOOL arr_SonIgualesExactamenteCADENA(const ArrCadena *array1, const ArrCadena *array2)
 {
-    if (!arreglo::hay_array(array1) || !arreglo::hay_array(array2))
-        return FALSO;
-    const auto &a = array1->elementos;
-    const auto &b = array2->elementos;
-    if (a.size() != b.size())
-        return FALSO;
-    for (size_t i = 0; i < a.size(); ++i)
-        if (!arreglo::iguales(a[i], b[i]))
-            return FALSO;
-    return CIERTO;
+    auto iguales = [](const char *a, const char *b) { return arreglo::iguales(a, b); };
+    return arreglo::iguales_uno_a_uno(array1, array2, iguales) ? CIERTO : FALSO;
 }
 
 }  // extern "C"

@@ -69,16 +69,8 @@ ArrDouble *arr_CopiaDouble(const ArrDouble *array)
 
 VOBOOL arr_SonIgualesDoubleConTolerancia(const ArrDouble *array1, const ArrDouble *array2, double tolerancia)
 {
-    if (!arreglo::hay_array(array1) || !arreglo::hay_array(array2))
-        return FALSO;
-    const auto &a = array1->elementos;
-    const auto &b = array2->elementos;
-    if (a.size() != b.size())
-        return FALSO;
-    for (size_t i = 0; i < a.size(); ++i)
-        if (!(std::fabs(a[i] - b[i]) <= tolerancia))
-            return FALSO;
-    return CIERTO;
+    auto cerca = [tolerancia](double a, double b) { return std::fabs(a - b) <= tolerancia; };
+    return arreglo::iguales_uno_a_uno(array1, array2, cerca) ? CIERTO : FALSO;
 }
 
 }  // extern "C"

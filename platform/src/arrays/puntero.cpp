@@ -146,17 +146,11 @@ VOBOOL nousar_arr_son_iguales_puntero(const ArrPuntero *array1, const ArrPuntero
     VO_ASSERT_NO_NULL(iguales);
     if (iguales == nullptr || !es_valido(array1, tipo) || !es_valido(array2, tipo))
         return FALSO;
-    const auto &a = array1->elementos;
-    const auto &b = array2->elementos;
-    if (a.size() != b.size())
-        return FALSO;
     // An empty slot is never handed to the comparison: it equals only another empty slot.
-    for (size_t i = 0; i < a.size(); ++i) {
-        bool iguales_i = a[i] == nullptr || b[i] == nullptr ? a[i] == b[i] : iguales(a[i], b[i]) == CIERTO;
-        if (!iguales_i)
-            return FALSO;
-    }
-    return CIERTO;
+    auto coinciden = [iguales](const void *a, const void *b) {
+        return a == nullptr || b == nullptr ? a == b : iguales(a, b) == CIERTO;
+    };
+    return arreglo::iguales_uno_a_uno(array1, array2, coinciden) ? CIERTO : FALSO;
 }
 
 VOBOOL nousar_arr_existe_puntero(const ArrPuntero *array, const char *tipo, const void *clave,
