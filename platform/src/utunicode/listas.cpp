@@ -6,9 +6,6 @@
 #include <plataforma/arrays.h>
 #include <plataforma/asercion.h>
 
-#include "../cadenas/textos.h"
-#include "../unicode/cp1252.h"
-
 extern "C" {
 
 ArrCadenaU *utunicode_cadenas_ANSI_a_UNICODE(const ArrCadena *textos)
