@@ -63,6 +63,17 @@ TEST_F(MemoriaTest, SizedReleaseClearsThePointerAndChecksTheSize)
     EXPECT_EQ(vemospy_num_bloques_vivos(), vivos);
 }
 
+TEST_F(MemoriaTest, ASecondReleaseThroughACopyIsReportedAndFreesNothing)
+{
+    size_t vivos = vemospy_num_bloques_vivos();
+    void *bloque = vemospy_nousar_malloc(16, "test", __LINE__);
+    void *copia = bloque;
+    vemospy_nousar_free_pp(&bloque, 16);
+    vemospy_nousar_free_pp(&copia, 16);
+    EXPECT_EQ(toma_informes().size(), 1u);
+    EXPECT_EQ(vemospy_num_bloques_vivos(), vivos);
+}
+
 TEST_F(MemoriaTest, ASizeTooLargeToHoldWithItsHeaderIsReportedAndGivesNothing)
 {
     size_t vivos = vemospy_num_bloques_vivos();

@@ -14,7 +14,8 @@ void *vemospy_nousar_malloc(size_t tamanyo, const char *origen, int linea);
 /* Returns a new zeroed block of `num` elements of `tamanyo` bytes. */
 void *vemospy_nousar_calloc(size_t num, size_t tamanyo, const char *origen, int linea);
 /* Frees `*puntero` (null tolerated), which must have been allocated with `tamanyo` bytes,
-   and clears it. */
+   and clears it. A pointer that is not a live block (freed already through a copy) is
+   reported and left as it is. */
 void vemospy_nousar_free_pp(void **puntero, size_t tamanyo);
 
 /* Takes over the pointer held at `puntero`: returns it (may be null) and clears it. */

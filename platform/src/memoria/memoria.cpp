@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <cstdio>
+#include <unordered_set>
 
 #define VO_ORIGEN "memoria"
 
@@ -15,7 +16,7 @@ namespace {
 // Every block carries its size in front, so a release with the wrong size is caught.
 struct Cabecera {
     size_t tamanyo;
-    size_t marca;
+    size_t relleno;
 };
 static_assert(sizeof(Cabecera) == 16, "keeps the user block aligned to 16");
 
@@ -25,8 +26,14 @@ static_assert(sizeof(Cabecera) == 16, "keeps the user block aligned to 16");
     std::abort();
 }
 
-constexpr size_t MARCA_VIVO = 0x6D656D6F7269615Full;
-size_t g_num_vivos = 0;
+// The blocks handed out and not yet freed. A release is checked here before its header is
+// read, so a block freed twice through copies of its pointer is never touched again. Never
+// destroyed: a block may be freed by another static's destructor at exit.
+std::unordered_set<const void *> &vivos()
+{
+    static auto *bloques = new std::unordered_set<const void *>;
+    return *bloques;
+}
 
 // A size too large to hold with its header is the caller's fault: reported, nothing given.
 void *reserva(size_t tamanyo, const char *origen, int linea)
@@ -39,8 +46,7 @@ void *reserva(size_t tamanyo, const char *origen, int linea)
     if (cabecera == nullptr)
         sin_memoria();
     cabecera->tamanyo = tamanyo;
-    cabecera->marca = MARCA_VIVO;
-    ++g_num_vivos;
+    vivos().insert(cabecera + 1);
     return cabecera + 1;
 }
 
@@ -162,15 +168,13 @@ void vemospy_nousar_free_pp(void **puntero, size_t tamanyo)
     }
     if (*puntero == nullptr)
         return;
-    Cabecera *cabecera = static_cast<Cabecera *>(*puntero) - 1;
-    if (cabecera->marca != MARCA_VIVO) {
-        VO_ASSERT(cabecera->marca == MARCA_VIVO);
+    bool vivo = vivos().erase(*puntero) == 1;
+    VO_ASSERT(vivo);
+    if (!vivo)
         return;
-    }
+    Cabecera *cabecera = static_cast<Cabecera *>(*puntero) - 1;
     VO_ASSERT(cabecera->tamanyo == tamanyo);
-    cabecera->marca = 0;
     std::free(cabecera);
-    --g_num_vivos;
     *puntero = nullptr;
 }
 
@@ -208,7 +212,7 @@ void *vemospy_nousar_copia_puntero_opcional(const void *dato, vemospy_FPtr_copia
 
 size_t vemospy_num_bloques_vivos(void)
 {
-    return g_num_vivos;
+    return vivos().size();
 }
 
 vemospy_bloque_t *vemospy_parametro(int num_parametros, ...)
