@@ -60,6 +60,10 @@ void EntornoLimpio::SetUp()
 
 void EntornoLimpio::TearDown()
 {
+    if (!usuario.comprobado()) {
+        ADD_FAILURE() << "the test expected dialogs and never called usuario.comprueba_fin()";
+        usuario.comprueba_fin();
+    }
     std::vector<std::string> informes = toma_informes();
     for (const std::string &informe : informes)
         ADD_FAILURE() << "unexpected assertion report: " << informe;

@@ -1,0 +1,81 @@
+/* Component toolkit: edits, check boxes, combo boxes, buttons and static texts. An edit or
+   check created with a host variable shows its value and writes the user's value back into it
+   only when the dialog accepts (or its data are accepted). */
+#ifndef PLATAFORMA_TOOLKIT_CONTROLES_H
+#define PLATAFORMA_TOOLKIT_CONTROLES_H
+
+#include <plataforma/toolkit/tipos.h>
+
+VO_EXTERN_C_BEGIN
+
+/* Text edits bound to the host's text pointer `*dato` (borrowed; the pointer may be null, an
+   empty text). On acceptance the edit replaces `*dato` with a new copy of its text (freed
+   with vemostr_destruye, or widestr_destruye for the wide form) after freeing the old one.
+   `longitud_maxima` limits what the user may type (65535: no limit). */
+struct EditText_t *nousar_edittext_creaConDato(const char *nombre, char **dato, ULONG longitud_maxima);
+struct EditText_t *nousar_edittext_creaConDato_u(const char *nombre, WCHAR **dato, ULONG longitud_maxima);
+/* Borrowed handles of the same edit. */
+struct Componente_t *edittext_getComp(struct EditText_t *edit);
+struct EditText_t *edittext_getEditText(struct Componente_t *comp);
+void edittext_setSoloLectura(struct EditText_t *edit, VOBOOL solo_lectura);
+void edittext_setNumCaracteres(struct EditText_t *edit, ULONG num_caracteres);
+/* Borrowed text being edited; valid until it changes. */
+const char *edittext_getTextoActualEdicion(struct Componente_t *comp);
+const WCHAR *edittext_getTextoActualEdicion_u(struct Componente_t *comp);
+/* Sets the text as code does; with `con_aviso` 1 the data-changed event is raised as well. */
+void edittext_setTextoConAviso(struct EditText_t *edit, const char *texto, VOBOOL con_aviso);
+void edittext_setTextoConAviso_u(struct EditText_t *edit, const WCHAR *texto, VOBOOL con_aviso);
+
+/* Number edits bound to `*dato` (borrowed). With `con_limites` 1 a value outside `minimo` to
+   `maximo` is refused when the dialog is accepted. `unidades` is a unit-conversion code (145:
+   none) and `nombre_valor` names the value in messages (copied; may be null). */
+struct EditULong_t *nousar_editulon_crea_u(const char *nombre, ULONG *dato, ULONG minimo, ULONG maximo,
+                                           VOBOOL con_limites, ULONG unidades,
+                                           const WCHAR *nombre_valor, ULONG longitud_maxima);
+struct Componente_t *editulon_getComp(struct EditULong_t *edit);
+struct EditULong_t *editulon_getEditULong(struct Componente_t *comp);
+ULONG editulon_getNumero(const struct EditULong_t *edit);
+void editulon_setNumero(struct EditULong_t *edit, ULONG numero);
+
+/* `precision` is the number of decimals shown. */
+struct EditDouble_t *editdoub_nousar_crea_u(const char *nombre, double *dato, double minimo, double maximo,
+                                            ULONG precision, ULONG unidades, const WCHAR *nombre_valor,
+                                            ULONG longitud_maxima);
+struct Componente_t *editdoub_getComp(struct EditDouble_t *edit);
+struct EditDouble_t *editdoub_getEditDouble(struct Componente_t *comp);
+double editdoub_getNumero(const struct EditDouble_t *edit);
+void editdoub_setNumero(struct EditDouble_t *edit, double numero);
+
+/* Check boxes bound to `*dato` (borrowed; null: unbound). A click toggles the check, runs the
+   action receptors and raises the data-changed event. */
+struct Componente_t *nousar_check_crea(const char *nombre, const char *texto, VOBOOL *dato);
+struct Componente_t *nousar_check_crea_u(const char *nombre, const WCHAR *texto, VOBOOL *dato);
+
+/* Combo boxes: a list of texts and the selected index (VO_ULONG_NINGUNO: none). */
+struct CajaSel_t *cajasel_crea(const char *nombre);
+struct Componente_t *cajasel_getComp(struct CajaSel_t *caja);
+struct CajaSel_t *cajasel_getCajaSeleccion(struct Componente_t *comp);
+void cajasel_anade(struct CajaSel_t *caja, const char *texto);
+void cajasel_anade_u(struct CajaSel_t *caja, const WCHAR *texto);
+ULONG cajasel_getNumCadenas(const struct CajaSel_t *caja);
+/* Borrowed text of item `indice`, null when there is none. */
+const WCHAR *cajasel_getCadena_u(const struct CajaSel_t *caja, ULONG indice);
+ULONG cajasel_getIndiceSeleccionado(const struct CajaSel_t *caja);
+/* Set by code: no selection or data-changed event. */
+void cajasel_setIndiceSeleccionado(struct CajaSel_t *caja, ULONG indice);
+
+/* Push buttons; the button takes `receptor` over (may be null). */
+struct Componente_t *boton_crea(const char *nombre, const char *texto, struct ReceptorAccion_t *receptor);
+struct Componente_t *boton_crea_u(const char *nombre, const WCHAR *texto, struct ReceptorAccion_t *receptor);
+
+/* Static texts (copied). The simple forms are named "texto", the bold ones "negrita". */
+struct Componente_t *sttext_crea_u(const char *nombre, const WCHAR *texto);
+struct Componente_t *sttext_creaSimple(const char *texto);
+struct Componente_t *sttext_creaSimple_u(const WCHAR *texto);
+struct Componente_t *sttext_creaNegrita_u(const WCHAR *texto);
+struct StText_t *sttext_getStText(struct Componente_t *comp);
+void sttext_establaceAnchoMaximo(struct StText_t *texto, ULONG ancho);
+
+VO_EXTERN_C_END
+
+#endif

@@ -1,0 +1,123 @@
+/* Component toolkit: dialogs. A modal dialog is run by the current user (a person, a script in
+   tests, or the headless default user, which accepts at once); a modeless one stays open
+   after dialogo_abrir returns. Identifiers and 8-bit titles are copied. */
+#ifndef PLATAFORMA_TOOLKIT_DIALOGO_H
+#define PLATAFORMA_TOOLKIT_DIALOGO_H
+
+#include <plataforma/toolkit/tipos.h>
+
+VO_EXTERN_C_BEGIN
+
+struct Callback_t;
+
+/* Unshown OK dialogs that take `panel` over (null: an empty dialog), destroyed with
+   dialogo_destruye. With `con_cancelar` 1 there is a Cancel button. The close box cancels. */
+struct Dialogo_t *dlgokcan_crea_u(const char *id, struct Dialogo_t *padre, const WCHAR *titulo,
+                                  struct Panel_t *panel, VOBOOL con_cancelar, VOBOOL redimensionable);
+/* Without buttons: the close box accepts, or cancels. */
+struct Dialogo_t *dlgokcan_creaSinBotonesAspaAcepta_u(const char *id, struct Dialogo_t *padre,
+                                                      const WCHAR *titulo, struct Panel_t *panel,
+                                                      VOBOOL redimensionable);
+struct Dialogo_t *dlgokcan_creaSinBotonesAspaCancela_u(const char *id, struct Dialogo_t *padre,
+                                                       const WCHAR *titulo, struct Panel_t *panel,
+                                                       VOBOOL redimensionable);
+/* Up to three answer buttons, a help button and a last button that cancels, each given by a
+   button description (null: no such button; borrowed). `boton_por_defecto` is 1 to 3, or 0 for
+   the first. */
+struct Dialogo_t *dlgokcan_crea3BotonesConAyuda_u(const char *id, struct Dialogo_t *padre,
+                                                  const WCHAR *titulo, struct Panel_t *panel,
+                                                  const struct dlginfobu_t *boton1,
+                                                  const struct dlginfobu_t *boton2,
+                                                  const struct dlginfobu_t *boton3,
+                                                  const struct dlginfobu_t *boton_ayuda,
+                                                  const struct dlginfobu_t *boton_cancelar,
+                                                  ULONG boton_por_defecto);
+
+/* Runs the dialog modally; 1 when it was closed by accepting. */
+VOBOOL dlgokcan_mostrarAceptado(struct Dialogo_t *dialogo);
+/* Runs a three-button dialog modally: the number (1 to 3) of the answer button that closed
+   it, 0 when it was cancelled. `boton_con_foco` 0 leaves the focus on the default button. */
+ULONG dlgokcan_mostrar3Botones(struct Dialogo_t *dialogo, ULONG boton_con_foco);
+/* Destroys the dialog with its panel (null tolerated) and clears the pointer. */
+void dialogo_destruye(struct Dialogo_t **dialogo);
+
+/* Build, run modally and destroy; those with an answer give 1 when accepted. They take
+   `panel` over. */
+VOBOOL dlgokcan_lanza_u(const char *id, struct Dialogo_t *padre, const WCHAR *titulo,
+                        struct Panel_t *panel, VOBOOL con_cancelar, VOBOOL redimensionable);
+void dlgokcan_lanzaDialogo_u(const char *id, struct Dialogo_t *padre, const WCHAR *titulo,
+                             struct Panel_t *panel, VOBOOL redimensionable);
+VOBOOL dlgokcan_lanzaDialogoAceptado_u(const char *id, struct Dialogo_t *padre, const WCHAR *titulo,
+                                       struct Panel_t *panel, VOBOOL redimensionable);
+/* OK and Cancel over a message line. */
+VOBOOL dlgokcan_lanzaDialogoAceptado_ConLinMsg_u(const char *id, struct Dialogo_t *padre,
+                                                 const WCHAR *titulo, struct Panel_t *panel,
+                                                 VOBOOL redimensionable);
+/* The options dialog: OK and Cancel. */
+VOBOOL dlgokcan_lanzaDialogoOpcionesAceptado_u(const char *id, struct Dialogo_t *padre,
+                                               const WCHAR *titulo, struct Panel_t *panel,
+                                               VOBOOL redimensionable);
+/* The panel as a program window with only a close box, which accepts. `icono` is borrowed
+   (may be null); `ventana_principal` 1 makes it the program's main window. */
+void dlgokcan_lanza_panel_como_programa_con_solo_aspa_cerrar_u(const char *id, struct Dialogo_t *padre,
+                                                               const struct Imagen_t *icono,
+                                                               const WCHAR *titulo, struct Panel_t *panel,
+                                                               VOBOOL ventana_principal);
+
+/* Builds the panel shown beside the stages of the full assistant from two panels (taken over). */
+typedef struct Panel_t *(*dlgokcan_FPtr_panel_lateral)(const char *nombre, struct Panel_t *panel1,
+                                                      struct Panel_t *panel2);
+/* The full assistant over the layers of `panel_capas`: Previous, Next, Finish and Cancel.
+   Moving to a layer launches `callback_activa` (borrowed; may be null) with the address of the
+   signed 32-bit index of the layer, which it may change to the layer actually shown. The
+   panels are taken over (`panel_logo` and `panel_comun` may be null); with a logo,
+   `panel_lateral` (may be null) joins it with the layers. The three options are recorded.
+   With `escape_cancela` 0 Escape does not cancel. Answers 1 when finished. */
+VOBOOL dlgokcan_lanzaAsistenteCompleto_u(const char *id, struct Dialogo_t *padre, const WCHAR *titulo,
+                                         struct Panel_t *panel_capas, struct Panel_t *panel_logo,
+                                         struct Panel_t *panel_comun,
+                                         dlgokcan_FPtr_panel_lateral panel_lateral, VOBOOL opcion1,
+                                         VOBOOL opcion2, VOBOOL opcion3,
+                                         struct Callback_t *callback_activa, VOBOOL redimensionable,
+                                         VOBOOL escape_cancela);
+
+/* Settings of an unshown dialog. */
+void dialogo_setEscapeCancela(struct Dialogo_t *dialogo, VOBOOL escape_cancela);
+void dialogo_setRedimensionable(struct Dialogo_t *dialogo, VOBOOL redimensionable);
+void dialogo_setTitulo_u(struct Dialogo_t *dialogo, const WCHAR *titulo);
+void dialogo_setBarraTituloFina(struct Dialogo_t *dialogo);
+/* Takes `panel` over as the dialog's content; a content already there is destroyed. */
+void dialogo_setPanel(struct Dialogo_t *dialogo, struct Panel_t *panel);
+/* Takes the receptor over. */
+void dialogo_anadeReceptorVentana(struct Dialogo_t *dialogo, struct ReceptorVentana_t *receptor);
+
+/* Modeless dialogs, empty until dialogo_setPanel; destroyed with dialogo_destruye. Without a
+   window receptor of VENT_EVENTO_CIERRE the close box closes them by cancelling. */
+struct Dialogo_t *dialogo_creaModeless(const char *id, struct Dialogo_t *padre, const char *titulo);
+/* At the screen position x, y (`con_posicion` 1) or where the toolkit places it. */
+struct Dialogo_t *dialogo_creaModelessEx(const char *id, struct Dialogo_t *padre, const char *titulo,
+                                         ULONG x, ULONG y, VOBOOL con_posicion);
+/* Shows a modeless dialog and returns at once. */
+void dialogo_abrir(struct Dialogo_t *dialogo);
+/* Asks an open dialog to close, accepting (`aceptar` 1: the may-finish checks are asked unless
+   `sin_comprobar` is 1, then the data written back) or cancelling; 1 when it closed. */
+VOBOOL dialogo_finalizar(struct Dialogo_t *dialogo, VOBOOL aceptar, VOBOOL sin_comprobar);
+
+VOBOOL dialogo_esModeless(const struct Dialogo_t *dialogo);
+/* Borrowed: the dialog at the top of the chain of parents (the dialog itself without one). */
+struct Dialogo_t *dialogo_getDialogoRaiz(struct Dialogo_t *dialogo);
+/* Borrowed: the dialog's own component. */
+struct Componente_t *dialogo_getComponente(struct Dialogo_t *dialogo);
+/* Borrowed: the dialog that holds the component, or null. */
+struct Dialogo_t *dialogo_getDialogoPadre(struct Componente_t *comp);
+
+/* Message boxes over `padre` (may be null); texts borrowed. The questions answer 1 for Yes. */
+VOBOOL dlgavis_preguntar_u(struct Dialogo_t *padre, const WCHAR *texto);
+VOBOOL dlgavis_preguntar_no_por_defecto_u(struct Dialogo_t *padre, const WCHAR *texto);
+void dlgavis_aviso_u(struct Dialogo_t *padre, const WCHAR *texto);
+void dlgavis_informacion_u(struct Dialogo_t *padre, const WCHAR *texto);
+void dlgavis_fallo_u(struct Dialogo_t *padre, const WCHAR *texto);
+
+VO_EXTERN_C_END
+
+#endif

@@ -1,0 +1,90 @@
+/* Component toolkit: panels and their layouts. A panel owns its layout and its children; a
+   layout is data: its kind, its parameters and where each child is placed. */
+#ifndef PLATAFORMA_TOOLKIT_PANEL_H
+#define PLATAFORMA_TOOLKIT_PANEL_H
+
+#include <plataforma/toolkit/tipos.h>
+
+VO_EXTERN_C_BEGIN
+
+/* Layouts: each returns a new layout, taken over by the panel it is given to. */
+struct Disposicion_t *dispcaja_creaCajaHorizontal(void);
+struct Disposicion_t *dispcaja_creaCajaVertical(void);
+struct Disposicion_t *dispcaja_creaGrid(ULONG filas, ULONG columnas);
+struct Disposicion_t *dispcaja_creaGridColumnasIguales(ULONG filas, ULONG columnas);
+struct Disposicion_t *dispborde_creaDisposicionEnBordes(void);
+/* One child visible at a time; the first added is shown first. */
+struct Disposicion_t *dispcapa_creaDisposicionEnCapas(void);
+/* As above, and accepting the dialog asks, writes and notifies only the visible layer. */
+struct Disposicion_t *dispcapa_creaDisposicionEnCapasAceptandoSoloCapaVisible(void);
+/* Children share the length in the proportions given by panel_setEnProp. */
+struct Disposicion_t *dispporc_creaCajaHorizontal(void);
+struct Disposicion_t *dispporc_creaCajaVertical(void);
+
+/* Sides of a border layout. */
+#define DISPBORDE_CENTRO 0u
+#define DISPBORDE_NORTE 1u
+#define DISPBORDE_SUR 2u
+#define DISPBORDE_OESTE 3u
+#define DISPBORDE_ESTE 4u
+
+/* Panels. `nombre` is copied. Each returns a new panel, owned by whoever it is placed in (a
+   panel or a dialog); one never placed is destroyed with panel_destruye. */
+struct Panel_t *panel_creaConDisposicion(const char *nombre, struct Disposicion_t *disposicion);
+/* A panel with a vertical box. */
+struct Panel_t *panel_crea(const char *nombre);
+/* A panel with vertical scrolling, which makes it resizable. */
+struct Panel_t *panel_creaConDisposicionConScrollVertical(const char *nombre,
+                                                          struct Disposicion_t *disposicion,
+                                                          VOBOOL con_scroll_horizontal);
+/* Destroys a panel that has no parent (null tolerated) and clears the pointer. */
+void panel_destruye(struct Panel_t **panel);
+
+/* Borrowed: the panel's own component. */
+struct Componente_t *panel_getComp(struct Panel_t *panel);
+/* Borrowed: the dialog that shows the panel, or null. */
+struct Dialogo_t *panel_getDialogoPadre(struct Panel_t *panel);
+/* Whether a dialog showing the panel should be resizable: some component of it is. */
+VOBOOL panel_esRedimensionable(struct Panel_t *panel);
+
+/* Children: the panel takes each over. In a border layout the child goes to the centre, in a
+   grid to the next free cell, in a proportion layout with an equal share. */
+void panel_anade(struct Panel_t *panel, struct Componente_t *comp);
+void panel_anadePanel(struct Panel_t *panel, struct Panel_t *hijo);
+void panel_anadeEnBorde(struct Panel_t *panel, struct Componente_t *comp, ULONG borde);
+void panel_setEnBorde(struct Panel_t *panel, struct Panel_t *hijo, ULONG borde);
+void panel_anadeEnGrid(struct Panel_t *panel, ULONG fila, ULONG columna, struct Componente_t *comp);
+void panel_setEnGrid(struct Panel_t *panel, ULONG fila, ULONG columna, struct Panel_t *hijo);
+void panel_setEnProp(struct Panel_t *panel, struct Panel_t *hijo, double proporcion);
+
+/* Placement data, recorded for queries and printing. */
+void panel_setVisible(struct Panel_t *panel, VOBOOL visible);
+void panel_alinear(struct Panel_t *panel, ULONG alineacion);
+void panel_alinearPegado(struct Panel_t *panel, ULONG alineacion);
+void panel_setMargen(struct Panel_t *panel, ULONG izquierda, ULONG derecha);
+void panel_setMargenVertical(struct Panel_t *panel, ULONG arriba, ULONG abajo);
+void panel_setSinMargenExteriorDialogo(struct Panel_t *panel);
+void panel_setBorde(struct Panel_t *panel);
+
+/* Layers. */
+void dispcapa_muestraCapa(struct Panel_t *panel, ULONG capa);
+/* The visible layer, or VO_ULONG_NINGUNO when the panel has none. */
+ULONG dispcapa_getCapa(struct Panel_t *panel);
+/* Closes layer `capa`: when `aceptar` is 1 its data are accepted first (written back, event
+   0, without asking the checks); then its panel is destroyed and the later layers move down. */
+void dispcapa_cerrar(struct Panel_t *panel, ULONG capa, VOBOOL aceptar);
+void dispcapa_cerrarSinAceptar(struct Panel_t *panel, ULONG capa);
+
+/* Dynamic panels: a panel whose one content is replaced. The panel takes `nuevo` over. */
+struct Panel_t *panel_crea_dinamico(const char *nombre);
+/* The old content is destroyed at once. */
+void panel_cambia_panel_dinamico(struct Panel_t *dinamico, struct Panel_t *nuevo);
+/* The old content is unlinked and kept alive until the next call below (or until the
+   dynamic panel dies), so that a handler running in it may finish. */
+void panel_cambia_panel_dinamico_posponiendo_cierre_panel_viejo(struct Panel_t *dinamico,
+                                                                struct Panel_t *nuevo);
+void panel_cierra_panel_dinamico_pospuesto_cierre_panel_viejo(struct Panel_t *dinamico);
+
+VO_EXTERN_C_END
+
+#endif

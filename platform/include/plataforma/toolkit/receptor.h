@@ -1,0 +1,61 @@
+/* Component toolkit: receptors of events and the events they are handed. Events are
+   dispatched synchronously; every receptor has run when the operation that raised it returns. */
+#ifndef PLATAFORMA_TOOLKIT_RECEPTOR_H
+#define PLATAFORMA_TOOLKIT_RECEPTOR_H
+
+#include <plataforma/toolkit/tipos.h>
+
+VO_EXTERN_C_BEGIN
+
+/* Each returns a new receptor that takes over `bloque` (null: no block); the component or
+   dialog it is added to takes the receptor over and destroys it with itself. */
+/* Component event `evento` (COMP_EVENTO_*). */
+struct ReceptorComp_t *rcpcomp_creaConDato(ULONG evento, rcpcomp_FPtr manejador, vemospy_bloque_t *bloque);
+/* Actions: a click on a button, check, menu option or toolbar button. */
+struct ReceptorAccion_t *rcpaccion_creaConDato(rcpaccion_FPtr manejador, vemospy_bloque_t *bloque);
+/* Window event `evento` (VENT_EVENTO_*), added to a dialog. */
+struct ReceptorVentana_t *rcpvent_creaConDato(ULONG evento, rcpvent_FPtr manejador, vemospy_bloque_t *bloque);
+/* Selection changes of a list or combo box; `tipo` 0 is any change. */
+struct ReceptorSeleccion_t *rcpitsel_creaConDato(ULONG tipo, rcpitsel_FPtr manejador, vemospy_bloque_t *bloque);
+/* Keys pressed on the component: `tecla` 0 is any key, else that key code only; `modificadores`
+   0 is any, else exactly those (TECLA_MOD_*). */
+struct ReceptorTecla_t *rcptecla_creaConDato(ULONG tecla, rcptecla_FPtr manejador, ULONG modificadores,
+                                            vemospy_bloque_t *bloque);
+
+/* Key modifiers, as bits. */
+#define TECLA_MOD_SHIFT 1u
+#define TECLA_MOD_CONTROL 2u
+#define TECLA_MOD_ALT 4u
+
+/* Component events. */
+ULONG evtcomp_getCodigo(const struct EventoComp_t *evento);
+struct Componente_t *evtcomp_getComponente(const struct EventoComp_t *evento);
+/* Borrowed: the dialog in which the event happened, or null. */
+struct Dialogo_t *dialogo_getDialogoComponente(const struct EventoComp_t *evento);
+
+/* Actions. */
+struct Componente_t *evtaccion_getComponente(const struct EventoAccion_t *evento);
+/* The menu option that was chosen, or null when the action came from another component. */
+struct ArbMenu_t *evtaccion_getArbMenu(const struct EventoAccion_t *evento);
+struct Dialogo_t *dialogo_getDialogoAccion(const struct EventoAccion_t *evento);
+
+/* Window events. */
+ULONG evtvent_getCodigo(const struct EventoVentana_t *evento);
+struct Dialogo_t *evtvent_getDialogo(const struct EventoVentana_t *evento);
+
+/* Selection events. */
+struct Componente_t *evtitsel_getComponente(const struct EventoSeleccion_t *evento);
+/* The later selection receptors of the component are not run for this event. */
+void evtitsel_noContinuarEncadenamiento(struct EventoSeleccion_t *evento);
+
+/* Key events. */
+ULONG evttecla_getCode(const struct EventoTecla_t *evento);
+ULONG evttecla_getModificadores(const struct EventoTecla_t *evento);
+VOBOOL inputevt_estaPulsadoShift(const struct EventoTecla_t *evento);
+VOBOOL inputevt_estaPulsadoControl(const struct EventoTecla_t *evento);
+/* The key is consumed: later key receptors and the toolkit's own handling do not see it. */
+void evttecla_consume(struct EventoTecla_t *evento);
+
+VO_EXTERN_C_END
+
+#endif

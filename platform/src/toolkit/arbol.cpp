@@ -1,0 +1,274 @@
+// Components as a tree: creation, linking, walks and destruction (deferred while busy).
+#define VO_ORIGEN "toolkit"
+
+#include "eventos.h"
+#include "modal.h"
+#include "modelo.h"
+
+#include <plataforma/asercion.h>
+
+#include <algorithm>
+
+Componente_t::Componente_t(tk::Tipo t, const char *n) : tipo(t), nombre(n != nullptr ? n : "")
+{
+    tk::cuenta_creado();
+}
+
+Componente_t::~Componente_t()
+{
+    tk::cuenta_destruido();
+}
+
+std::string Componente_t::valor_descrito() const
+{
+    return {};
+}
+
+namespace tk {
+
+const char *nombre_tipo(Tipo tipo)
+{
+    switch (tipo) {
+    case Tipo::Panel: return "panel";
+    case Tipo::Dialogo: return "dialogo";
+    case Tipo::EditTexto: return "edit";
+    case Tipo::EditULong: return "edit_ulong";
+    case Tipo::EditDouble: return "edit_double";
+    case Tipo::Check: return "check";
+    case Tipo::CajaSel: return "combo";
+    case Tipo::Boton: return "boton";
+    case Tipo::Texto: return "texto";
+    case Tipo::Imagen: return "imagen";
+    case Tipo::Menu: return "menu";
+    case Tipo::Toolbar: return "toolbar";
+    }
+    return "?";
+}
+
+const char *nombre_disposicion(TipoDisposicion tipo)
+{
+    switch (tipo) {
+    case TipoDisposicion::CajaHorizontal: return "caja_horizontal";
+    case TipoDisposicion::CajaVertical: return "caja_vertical";
+    case TipoDisposicion::Grid: return "grid";
+    case TipoDisposicion::GridColumnasIguales: return "grid_columnas_iguales";
+    case TipoDisposicion::Bordes: return "bordes";
+    case TipoDisposicion::Capas: return "capas";
+    case TipoDisposicion::ProporcionHorizontal: return "proporcion_horizontal";
+    case TipoDisposicion::ProporcionVertical: return "proporcion_vertical";
+    case TipoDisposicion::Dinamica: return "dinamico";
+    }
+    return "?";
+}
+
+Panel_t *como_panel(Componente_t *comp)
+{
+    if (comp == nullptr)
+        return nullptr;
+    bool es_panel = comp->tipo == Tipo::Panel;
+    VO_ASSERT(es_panel);
+    return es_panel ? static_cast<Panel_t *>(comp) : nullptr;
+}
+
+Dialogo_t *como_dialogo(Componente_t *comp)
+{
+    if (comp == nullptr)
+        return nullptr;
+    bool es_dialogo = comp->tipo == Tipo::Dialogo;
+    VO_ASSERT(es_dialogo);
+    return es_dialogo ? static_cast<Dialogo_t *>(comp) : nullptr;
+}
+
+namespace {
+
+bool capa_oculta(const Componente_t *padre, size_t indice)
+{
+    if (padre->tipo != Tipo::Panel)
+        return false;
+    const Disposicion_t *d = static_cast<const Panel_t *>(padre)->disposicion.get();
+    return d != nullptr && d->tipo == TipoDisposicion::Capas && d->solo_capa_visible &&
+           indice != d->capa_visible;
+}
+
+void recorre(Componente_t *c, bool solo_visibles, std::vector<Componente_t *> &r)
+{
+    r.push_back(c);
+    for (size_t i = 0; i < c->hijos.size(); ++i)
+        if (!solo_visibles || !capa_oculta(c, i))
+            recorre(c->hijos[i], solo_visibles, r);
+}
+
+void recorre_hijos_primero(Componente_t *c, bool solo_visibles, std::vector<Componente_t *> &r)
+{
+    for (size_t i = 0; i < c->hijos.size(); ++i)
+        if (!solo_visibles || !capa_oculta(c, i))
+            recorre_hijos_primero(c->hijos[i], solo_visibles, r);
+    r.push_back(c);
+}
+
+void marca_muerto(Componente_t *c)
+{
+    c->muerto = true;
+    for (Componente_t *h : c->hijos)
+        marca_muerto(h);
+}
+
+// Takes the component out of whatever holds it.
+void desengancha(Componente_t *c)
+{
+    Componente_t *padre = c->padre;
+    if (padre == nullptr)
+        return;
+    auto &hijos = padre->hijos;
+    auto it = std::find(hijos.begin(), hijos.end(), c);
+    if (it != hijos.end()) {
+        auto indice = static_cast<ULONG>(it - hijos.begin());
+        hijos.erase(it);
+        if (padre->tipo == Tipo::Panel) {
+            Disposicion_t *d = static_cast<Panel_t *>(padre)->disposicion.get();
+            if (d != nullptr && d->tipo == TipoDisposicion::Capas && d->capa_visible != VO_ULONG_NINGUNO) {
+                if (hijos.empty())
+                    d->capa_visible = VO_ULONG_NINGUNO;
+                else if (d->capa_visible > indice || d->capa_visible >= hijos.size())
+                    d->capa_visible = d->capa_visible > 0 ? d->capa_visible - 1 : 0;
+            }
+        }
+    }
+    if (padre->tipo == Tipo::Dialogo) {
+        auto &botones = static_cast<Dialogo_t *>(padre)->botones;
+        botones.erase(std::remove(botones.begin(), botones.end(), c), botones.end());
+    }
+    c->padre = nullptr;
+}
+
+}  // namespace
+
+std::vector<Componente_t *> arbol(Componente_t *raiz, bool solo_visibles_de_capas)
+{
+    std::vector<Componente_t *> r;
+    if (raiz != nullptr)
+        recorre(raiz, solo_visibles_de_capas, r);
+    return r;
+}
+
+std::vector<Componente_t *> arbol_hijos_primero(Componente_t *raiz, bool solo_visibles_de_capas)
+{
+    std::vector<Componente_t *> r;
+    if (raiz != nullptr)
+        recorre_hijos_primero(raiz, solo_visibles_de_capas, r);
+    return r;
+}
+
+void engancha(Componente_t *padre, Componente_t *hijo)
+{
+    if (padre == nullptr || hijo == nullptr) {
+        VO_ASSERT_NO_NULL(padre);
+        VO_ASSERT_NO_NULL(hijo);
+        return;
+    }
+    bool sin_padre = hijo->padre == nullptr && hijo != padre && hijo->tipo != Tipo::Dialogo;
+    VO_ASSERT(sin_padre);
+    if (!sin_padre)
+        return;
+    hijo->padre = padre;
+    padre->hijos.push_back(hijo);
+}
+
+// Frees a tree that nobody uses any more: event 12, the children, then the attached data
+// last-in first-out, then the component with its receptors and checks.
+static void libera(Componente_t *c)
+{
+    {
+        Despacho despacho(c);
+        lanza_comp(c, COMP_EVENTO_DESTRUIDO);
+    }
+    while (!c->hijos.empty()) {
+        Componente_t *h = c->hijos.back();
+        c->hijos.pop_back();
+        h->padre = nullptr;
+        libera(h);
+    }
+    if (c->tipo == Tipo::Dialogo) {
+        auto *d = static_cast<Dialogo_t *>(c);
+        while (!d->botones.empty()) {
+            Componente_t *b = d->botones.back();
+            d->botones.pop_back();
+            b->padre = nullptr;
+            libera(b);
+        }
+    }
+    if (c->tipo == Tipo::Panel) {
+        auto *p = static_cast<Panel_t *>(c);
+        if (p->pospuesto != nullptr) {
+            Componente_t *viejo = p->pospuesto;
+            p->pospuesto = nullptr;
+            destruye(viejo);
+        }
+    }
+    while (!c->datos.empty()) {
+        DatoAsociado dato = c->datos.back();
+        c->datos.pop_back();
+        if (dato.destruye != nullptr)
+            dato.destruye(&dato.dato);
+    }
+    for (SePuedeFinalizar &f : c->finalizar)
+        vemospy_destruye_bloque(&f.bloque);
+    c->finalizar.clear();
+    delete c;
+}
+
+void destruye(Componente_t *comp)
+{
+    if (comp == nullptr || comp->muerto)
+        return;
+    desengancha(comp);
+    if (comp->tipo == Tipo::Dialogo)
+        olvida(static_cast<Dialogo_t *>(comp));
+    marca_muerto(comp);
+    if (arbol_en_despacho(comp))
+        pospone_liberacion(comp);
+    else
+        libera(comp);
+}
+
+Dialogo_t *dialogo_de(const Componente_t *comp)
+{
+    for (const Componente_t *c = comp; c != nullptr; c = c->padre)
+        if (c->tipo == Tipo::Dialogo)
+            return const_cast<Dialogo_t *>(static_cast<const Dialogo_t *>(c));
+    return nullptr;
+}
+
+bool en_dialogo_abierto(const Componente_t *comp)
+{
+    const Dialogo_t *d = dialogo_de(comp);
+    return d != nullptr && d->estado == Estado::Abierto;
+}
+
+bool activo_efectivo(const Componente_t *comp)
+{
+    for (const Componente_t *c = comp; c != nullptr; c = c->padre)
+        if (!c->activo)
+            return false;
+    return true;
+}
+
+bool visible_efectivo(const Componente_t *comp)
+{
+    for (const Componente_t *c = comp; c != nullptr; c = c->padre) {
+        if (!c->visible)
+            return false;
+        Componente_t *padre = c->padre;
+        if (padre != nullptr && padre->tipo == Tipo::Panel) {
+            const Disposicion_t *d = static_cast<const Panel_t *>(padre)->disposicion.get();
+            if (d != nullptr && d->tipo == TipoDisposicion::Capas) {
+                auto it = std::find(padre->hijos.begin(), padre->hijos.end(), c);
+                if (static_cast<ULONG>(it - padre->hijos.begin()) != d->capa_visible)
+                    return false;
+            }
+        }
+    }
+    return true;
+}
+
+}  // namespace tk

@@ -1,0 +1,259 @@
+// The operations every component has: state, look, texts, attached data, receptors, checks.
+#define VO_ORIGEN "toolkit"
+
+#include "datos.h"
+#include "eventos.h"
+#include "modelo.h"
+#include "textos.h"
+
+#include <plataforma/asercion.h>
+
+namespace {
+
+// Null components are reported; the caller then does nothing.
+bool presente(const Componente_t *comp, int linea)
+{
+    if (comp == nullptr)
+        error_interno("(comp) != NULL", VO_ORIGEN, linea, 0);
+    return comp != nullptr;
+}
+
+template <typename R>
+void anade_receptor(Componente_t *comp, R *receptor, std::vector<std::unique_ptr<R>> Componente_t::*lista,
+                    int linea)
+{
+    std::unique_ptr<R> propio(receptor);
+    if (receptor == nullptr)
+        error_interno("(receptor) != NULL", VO_ORIGEN, linea, 0);
+    if (!presente(comp, linea) || receptor == nullptr)
+        return;
+    (comp->*lista).push_back(std::move(propio));
+}
+
+}  // namespace
+
+#define PRESENTE(comp) presente((comp), __LINE__)
+
+extern "C" {
+
+void comp_setActivo(struct Componente_t *comp, VOBOOL activo)
+{
+    if (PRESENTE(comp))
+        comp->activo = activo != FALSO;
+}
+
+VOBOOL comp_estaActivo(const struct Componente_t *comp)
+{
+    return PRESENTE(comp) && comp->activo ? CIERTO : FALSO;
+}
+
+VOBOOL comp_esVisible(const struct Componente_t *comp)
+{
+    return PRESENTE(comp) && tk::visible_efectivo(comp) ? CIERTO : FALSO;
+}
+
+void comp_puedeTenerFoco(struct Componente_t *comp, VOBOOL puede)
+{
+    if (PRESENTE(comp))
+        comp->puede_foco = puede != FALSO;
+}
+
+void comp_setFoco(struct Componente_t *comp)
+{
+    if (!PRESENTE(comp))
+        return;
+    tk::Despacho despacho(comp);
+    tk::lanza_comp(comp, COMP_EVENTO_FOCO);
+}
+
+void comp_setColorFondo(struct Componente_t *comp, ULONG rgb)
+{
+    if (!PRESENTE(comp))
+        return;
+    comp->color_fondo = rgb;
+    comp->fondo_transparente = false;
+}
+
+void comp_setColorFondoTransparente(struct Componente_t *comp)
+{
+    if (PRESENTE(comp))
+        comp->fondo_transparente = true;
+}
+
+void comp_setBorde(struct Componente_t *comp, VOBOOL con_borde)
+{
+    if (PRESENTE(comp))
+        comp->con_borde = con_borde != FALSO;
+}
+
+void comp_setTipoBorde(struct Componente_t *comp, ULONG tipo_borde)
+{
+    if (PRESENTE(comp))
+        comp->tipo_borde = tipo_borde;
+}
+
+void comp_setCursor(struct Componente_t *comp, ULONG cursor)
+{
+    if (PRESENTE(comp))
+        comp->cursor = cursor;
+}
+
+void comp_dibuja(struct Componente_t *comp)
+{
+    if (!PRESENTE(comp))
+        return;
+    tk::cuenta_refresco(comp->tipo);
+    tk::lanza_comp(comp, COMP_EVENTO_REDIBUJO);
+}
+
+void comp_setToolTip(struct Componente_t *comp, const char *texto)
+{
+    if (PRESENTE(comp))
+        comp->tooltip = tk::de_8bit(texto);
+}
+
+void comp_setToolTip_u(struct Componente_t *comp, const WCHAR *texto)
+{
+    if (PRESENTE(comp))
+        comp->tooltip = tk::de_wide(texto);
+}
+
+void comp_setAyuda_u(struct Componente_t *comp, const WCHAR *texto)
+{
+    if (PRESENTE(comp))
+        comp->ayuda = tk::de_wide(texto);
+}
+
+void comp_setTexto(struct Componente_t *comp, const char *texto)
+{
+    if (PRESENTE(comp))
+        comp->texto = tk::de_8bit(texto);
+}
+
+void comp_setTexto_u(struct Componente_t *comp, const WCHAR *texto)
+{
+    if (PRESENTE(comp))
+        comp->texto = tk::de_wide(texto);
+}
+
+void comp_setTextoYRedimensiona(struct Componente_t *comp, const char *texto)
+{
+    comp_setTexto(comp, texto);
+}
+
+void comp_setTextoYRedimensiona_u(struct Componente_t *comp, const WCHAR *texto)
+{
+    comp_setTexto_u(comp, texto);
+}
+
+const char *comp_getTexto(struct Componente_t *comp)
+{
+    if (!PRESENTE(comp))
+        return "";
+    comp->texto8 = tk::a_8bit(comp->texto);
+    return comp->texto8.c_str();
+}
+
+const WCHAR *comp_getTexto_u(const struct Componente_t *comp)
+{
+    return PRESENTE(comp) ? comp->texto.c_str() : u"";
+}
+
+void comp_setMarcado(struct Componente_t *comp, VOBOOL marcado)
+{
+    if (PRESENTE(comp))
+        comp->marcado = marcado != FALSO;
+}
+
+VOBOOL comp_estaMarcado(const struct Componente_t *comp)
+{
+    return PRESENTE(comp) && comp->marcado ? CIERTO : FALSO;
+}
+
+void comp_destruyeDato(struct Componente_t *comp, const char *tipo, void *dato, comp_FPtr_destruye_dato destruye)
+{
+    VO_ASSERT_NO_NULL(destruye);
+    if (!PRESENTE(comp))
+        return;
+    comp->datos.push_back({tipo != nullptr ? tipo : "", dato, destruye});
+}
+
+void comp_setFuncionSePuedeFinalizar(struct Componente_t *comp, comp_FPtr_se_puede_finalizar funcion,
+                                     vemospy_bloque_t *bloque)
+{
+    VO_ASSERT_NO_NULL(funcion);
+    if (!PRESENTE(comp) || funcion == nullptr) {
+        vemospy_destruye_bloque(&bloque);
+        return;
+    }
+    comp->finalizar.push_back({funcion, bloque});
+}
+
+VOBOOL comp_seAceptaDatosComponenteParaCerrar(struct Componente_t *comp)
+{
+    if (!PRESENTE(comp))
+        return FALSO;
+    tk::Despacho despacho(comp);
+    return tk::se_puede_finalizar(comp) ? CIERTO : FALSO;
+}
+
+VOBOOL comp_seAceptaDatosComponente(struct Componente_t *comp)
+{
+    if (!PRESENTE(comp))
+        return FALSO;
+    tk::Despacho despacho(comp);
+    if (!tk::se_puede_finalizar(comp))
+        return FALSO;
+    tk::acepta_datos(comp);
+    return CIERTO;
+}
+
+void comp_aceptaDatosComponenteSinValidar(struct Componente_t *comp)
+{
+    if (!PRESENTE(comp))
+        return;
+    tk::Despacho despacho(comp);
+    tk::acepta_datos(comp);
+}
+
+void componen_procesa_cambio_datos(struct Componente_t *comp)
+{
+    if (PRESENTE(comp))
+        tk::lanza_comp(comp, COMP_EVENTO_CAMBIO_DATOS);
+}
+
+void componen_no_provoca_cambio_de_datos(struct Componente_t *comp)
+{
+    if (PRESENTE(comp))
+        comp->provoca_cambio_datos = false;
+}
+
+void comp_anadeReceptorComp(struct Componente_t *comp, struct ReceptorComp_t *receptor)
+{
+    anade_receptor(comp, receptor, &Componente_t::rcp_comp, __LINE__);
+}
+
+void comp_anadeReceptorAccion(struct Componente_t *comp, struct ReceptorAccion_t *receptor)
+{
+    anade_receptor(comp, receptor, &Componente_t::rcp_accion, __LINE__);
+}
+
+void comp_anadeReceptorSeleccion(struct Componente_t *comp, struct ReceptorSeleccion_t *receptor)
+{
+    anade_receptor(comp, receptor, &Componente_t::rcp_seleccion, __LINE__);
+}
+
+void comp_anadeReceptorTecla(struct Componente_t *comp, struct ReceptorTecla_t *receptor)
+{
+    anade_receptor(comp, receptor, &Componente_t::rcp_tecla, __LINE__);
+}
+
+void comp_provocaClickSimulado(struct Componente_t *comp)
+{
+    if (!PRESENTE(comp))
+        return;
+    ++comp->clicks_simulados;
+    tk::lanza_accion(comp, nullptr);
+}
+
+}  // extern "C"

@@ -1,0 +1,19 @@
+// Building dialogs, shared by the files that make each kind.
+#pragma once
+
+#include "modelo.h"
+
+#include <string>
+
+namespace tk {
+
+// A new unshown dialog that takes `panel` over (null: none).
+Dialogo_t *crea_dialogo(Clase clase, const char *id, Dialogo_t *padre, const WCHAR *titulo, Panel_t *panel,
+                        VOBOOL redimensionable);
+// A button of the dialog itself (OK, Cancel...), owned by the dialog.
+Componente_t *anade_boton(Dialogo_t *dialogo, const char *nombre, std::u16string texto, Rol rol, ULONG numero = 0);
+
+// Every dialog alive is known, so that none keeps a dangling parent.
+void registra(Dialogo_t *dialogo);
+
+}  // namespace tk

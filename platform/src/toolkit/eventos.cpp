@@ -1,0 +1,309 @@
+// Receptors: creation, and dispatch of each kind of event.
+#define VO_ORIGEN "toolkit"
+
+#include "eventos.h"
+
+#include "modal.h"
+
+#include <plataforma/asercion.h>
+
+#include <algorithm>
+
+namespace tk {
+
+namespace {
+
+std::vector<Componente_t *> &pendientes()
+{
+    static std::vector<Componente_t *> lista;
+    return lista;
+}
+
+}  // namespace
+
+Despacho::Despacho(Componente_t *comp) : comp_(comp)
+{
+    ++comp_->en_despacho;
+}
+
+Despacho::~Despacho()
+{
+    --comp_->en_despacho;
+    if (comp_->en_despacho == 0 && comp_->muerto)
+        libera_pendientes();
+}
+
+Dialogo_t *dialogo_del_evento(Dialogo_t *dialogo)
+{
+    return dialogo != nullptr && esta_vivo(dialogo) ? dialogo : nullptr;
+}
+
+DespachoLista::DespachoLista(const std::vector<Componente_t *> &lista) : lista_(lista)
+{
+    for (Componente_t *c : lista_)
+        ++c->en_despacho;
+}
+
+DespachoLista::~DespachoLista()
+{
+    for (Componente_t *c : lista_)
+        --c->en_despacho;
+    libera_pendientes();
+}
+
+void muestra_nuevos(Componente_t *raiz)
+{
+    std::vector<Componente_t *> nuevos;
+    for (Componente_t *c : arbol(raiz, false))
+        if (!c->visto && visible_efectivo(c))
+            nuevos.push_back(c);
+    DespachoLista despacho(nuevos);
+    for (Componente_t *c : nuevos) {
+        if (c->muerto || c->visto)
+            continue;
+        c->visto = true;
+        lanza_comp(c, COMP_EVENTO_PRIMERA_VISUALIZACION);
+    }
+}
+
+bool arbol_en_despacho(const Componente_t *raiz)
+{
+    if (raiz->en_despacho > 0)
+        return true;
+    for (const Componente_t *h : raiz->hijos)
+        if (arbol_en_despacho(h))
+            return true;
+    if (raiz->tipo == Tipo::Dialogo)
+        for (const Componente_t *b : static_cast<const Dialogo_t *>(raiz)->botones)
+            if (arbol_en_despacho(b))
+                return true;
+    return false;
+}
+
+void pospone_liberacion(Componente_t *raiz)
+{
+    pendientes().push_back(raiz);
+}
+
+void libera_pendientes()
+{
+    static bool liberando = false;
+    if (liberando)
+        return;
+    liberando = true;
+    auto &lista = pendientes();
+    for (size_t i = 0; i < lista.size();) {
+        Componente_t *c = lista[i];
+        if (arbol_en_despacho(c)) {
+            ++i;
+            continue;
+        }
+        lista.erase(lista.begin() + static_cast<std::ptrdiff_t>(i));
+        // Its destroyed flag is set: destruye would ignore it, so free it through a fresh
+        // root flag.
+        c->muerto = false;
+        destruye(c);
+        i = 0;
+    }
+    liberando = false;
+}
+
+// Receptor lists may grow while they run (a handler adds one); the new ones wait for the
+// next event. The component is busy meanwhile, so it outlives its handlers.
+void lanza_comp(Componente_t *comp, ULONG codigo)
+{
+    Despacho despacho(comp);
+    Dialogo_t *dialogo = dialogo_de(comp);
+    size_t n = comp->rcp_comp.size();
+    for (size_t i = 0; i < n && i < comp->rcp_comp.size(); ++i) {
+        ReceptorComp_t *r = comp->rcp_comp[i].get();
+        if (r->evento != codigo || r->manejador == nullptr)
+            continue;
+        EventoComp_t evento{codigo, comp, dialogo};
+        r->manejador(&evento, r->bloque.bloque);
+    }
+}
+
+void lanza_accion(Componente_t *comp, struct ArbMenu_t *opcion)
+{
+    Despacho despacho(comp);
+    Dialogo_t *dialogo = dialogo_de(comp);
+    size_t n = comp->rcp_accion.size();
+    for (size_t i = 0; i < n && i < comp->rcp_accion.size(); ++i) {
+        ReceptorAccion_t *r = comp->rcp_accion[i].get();
+        if (r->manejador == nullptr)
+            continue;
+        EventoAccion_t evento{comp, opcion, dialogo};
+        r->manejador(&evento, r->bloque.bloque);
+    }
+}
+
+void lanza_seleccion(Componente_t *comp)
+{
+    Despacho despacho(comp);
+    EventoSeleccion_t evento{comp};
+    size_t n = comp->rcp_seleccion.size();
+    for (size_t i = 0; i < n && i < comp->rcp_seleccion.size() && evento.continuar; ++i) {
+        ReceptorSeleccion_t *r = comp->rcp_seleccion[i].get();
+        if (r->manejador != nullptr)
+            r->manejador(&evento, r->bloque.bloque);
+    }
+}
+
+bool lanza_tecla(Componente_t *comp, ULONG tecla, ULONG modificadores)
+{
+    Despacho despacho(comp);
+    EventoTecla_t evento{comp, tecla, modificadores};
+    size_t n = comp->rcp_tecla.size();
+    for (size_t i = 0; i < n && i < comp->rcp_tecla.size() && !evento.consumida; ++i) {
+        ReceptorTecla_t *r = comp->rcp_tecla[i].get();
+        if (r->manejador == nullptr || (r->tecla != 0 && r->tecla != tecla) ||
+            (r->modificadores != 0 && r->modificadores != modificadores))
+            continue;
+        r->manejador(&evento, r->bloque.bloque);
+    }
+    return evento.consumida;
+}
+
+bool lanza_ventana(Dialogo_t *dialogo, ULONG codigo)
+{
+    Despacho despacho(dialogo);
+    bool alguno = false;
+    size_t n = dialogo->rcp_ventana.size();
+    for (size_t i = 0; i < n && i < dialogo->rcp_ventana.size(); ++i) {
+        ReceptorVentana_t *r = dialogo->rcp_ventana[i].get();
+        if (r->evento != codigo || r->manejador == nullptr)
+            continue;
+        alguno = true;
+        EventoVentana_t evento{codigo, dialogo};
+        r->manejador(&evento, r->bloque.bloque);
+    }
+    return alguno;
+}
+
+}  // namespace tk
+
+extern "C" {
+
+struct ReceptorComp_t *rcpcomp_creaConDato(ULONG evento, rcpcomp_FPtr manejador, vemospy_bloque_t *bloque)
+{
+    VO_ASSERT_NO_NULL(manejador);
+    return new ReceptorComp_t{evento, manejador, tk::Bloque(bloque)};
+}
+
+struct ReceptorAccion_t *rcpaccion_creaConDato(rcpaccion_FPtr manejador, vemospy_bloque_t *bloque)
+{
+    VO_ASSERT_NO_NULL(manejador);
+    return new ReceptorAccion_t{manejador, tk::Bloque(bloque)};
+}
+
+struct ReceptorVentana_t *rcpvent_creaConDato(ULONG evento, rcpvent_FPtr manejador, vemospy_bloque_t *bloque)
+{
+    VO_ASSERT_NO_NULL(manejador);
+    return new ReceptorVentana_t{evento, manejador, tk::Bloque(bloque)};
+}
+
+struct ReceptorSeleccion_t *rcpitsel_creaConDato(ULONG tipo, rcpitsel_FPtr manejador, vemospy_bloque_t *bloque)
+{
+    VO_ASSERT_NO_NULL(manejador);
+    return new ReceptorSeleccion_t{tipo, manejador, tk::Bloque(bloque)};
+}
+
+struct ReceptorTecla_t *rcptecla_creaConDato(ULONG tecla, rcptecla_FPtr manejador, ULONG modificadores,
+                                            vemospy_bloque_t *bloque)
+{
+    VO_ASSERT_NO_NULL(manejador);
+    return new ReceptorTecla_t{tecla, modificadores, manejador, tk::Bloque(bloque)};
+}
+
+ULONG evtcomp_getCodigo(const struct EventoComp_t *evento)
+{
+    VO_ASSERT_NO_NULL(evento);
+    return evento != nullptr ? evento->codigo : VO_ULONG_NINGUNO;
+}
+
+struct Componente_t *evtcomp_getComponente(const struct EventoComp_t *evento)
+{
+    VO_ASSERT_NO_NULL(evento);
+    return evento != nullptr ? evento->comp : nullptr;
+}
+
+struct Dialogo_t *dialogo_getDialogoComponente(const struct EventoComp_t *evento)
+{
+    VO_ASSERT_NO_NULL(evento);
+    return evento != nullptr ? tk::dialogo_del_evento(evento->dialogo) : nullptr;
+}
+
+struct Componente_t *evtaccion_getComponente(const struct EventoAccion_t *evento)
+{
+    VO_ASSERT_NO_NULL(evento);
+    return evento != nullptr ? evento->comp : nullptr;
+}
+
+struct ArbMenu_t *evtaccion_getArbMenu(const struct EventoAccion_t *evento)
+{
+    VO_ASSERT_NO_NULL(evento);
+    return evento != nullptr ? evento->opcion : nullptr;
+}
+
+struct Dialogo_t *dialogo_getDialogoAccion(const struct EventoAccion_t *evento)
+{
+    VO_ASSERT_NO_NULL(evento);
+    return evento != nullptr ? tk::dialogo_del_evento(evento->dialogo) : nullptr;
+}
+
+ULONG evtvent_getCodigo(const struct EventoVentana_t *evento)
+{
+    VO_ASSERT_NO_NULL(evento);
+    return evento != nullptr ? evento->codigo : VO_ULONG_NINGUNO;
+}
+
+struct Dialogo_t *evtvent_getDialogo(const struct EventoVentana_t *evento)
+{
+    VO_ASSERT_NO_NULL(evento);
+    return evento != nullptr ? evento->dialogo : nullptr;
+}
+
+struct Componente_t *evtitsel_getComponente(const struct EventoSeleccion_t *evento)
+{
+    VO_ASSERT_NO_NULL(evento);
+    return evento != nullptr ? evento->comp : nullptr;
+}
+
+void evtitsel_noContinuarEncadenamiento(struct EventoSeleccion_t *evento)
+{
+    VO_ASSERT_NO_NULL(evento);
+    if (evento != nullptr)
+        evento->continuar = false;
+}
+
+ULONG evttecla_getCode(const struct EventoTecla_t *evento)
+{
+    VO_ASSERT_NO_NULL(evento);
+    return evento != nullptr ? evento->tecla : 0;
+}
+
+ULONG evttecla_getModificadores(const struct EventoTecla_t *evento)
+{
+    VO_ASSERT_NO_NULL(evento);
+    return evento != nullptr ? evento->modificadores : 0;
+}
+
+VOBOOL inputevt_estaPulsadoShift(const struct EventoTecla_t *evento)
+{
+    return (evttecla_getModificadores(evento) & TECLA_MOD_SHIFT) != 0 ? CIERTO : FALSO;
+}
+
+VOBOOL inputevt_estaPulsadoControl(const struct EventoTecla_t *evento)
+{
+    return (evttecla_getModificadores(evento) & TECLA_MOD_CONTROL) != 0 ? CIERTO : FALSO;
+}
+
+void evttecla_consume(struct EventoTecla_t *evento)
+{
+    VO_ASSERT_NO_NULL(evento);
+    if (evento != nullptr)
+        evento->consumida = true;
+}
+
+}  // extern "C"

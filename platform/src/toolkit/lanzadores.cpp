@@ -1,0 +1,101 @@
+// Running dialogs modally, and the dialogs that are built, run and destroyed in one call.
+#define VO_ORIGEN "toolkit"
+
+#include "dialogo_interno.h"
+#include "modal.h"
+
+#include <plataforma/asercion.h>
+
+namespace {
+
+bool ejecutable(Dialogo_t *dialogo, int linea)
+{
+    if (dialogo == nullptr) {
+        error_interno("(dialogo) != NULL", VO_ORIGEN, linea, 0);
+        return false;
+    }
+    if (dialogo->modeless || dialogo->estado == tk::Estado::Abierto) {
+        error_interno("dialogo modal sin abrir", VO_ORIGEN, linea, 0);
+        return false;
+    }
+    return true;
+}
+
+ULONG ejecuta_y_destruye(Dialogo_t *dialogo)
+{
+    tk::ejecuta_modal(dialogo);
+    ULONG resultado = dialogo->resultado;
+    dialogo_destruye(&dialogo);
+    return resultado;
+}
+
+}  // namespace
+
+extern "C" {
+
+VOBOOL dlgokcan_mostrarAceptado(struct Dialogo_t *dialogo)
+{
+    if (!ejecutable(dialogo, __LINE__))
+        return FALSO;
+    tk::ejecuta_modal(dialogo);
+    return dialogo->resultado != 0 ? CIERTO : FALSO;
+}
+
+ULONG dlgokcan_mostrar3Botones(struct Dialogo_t *dialogo, ULONG boton_con_foco)
+{
+    (void)boton_con_foco;
+    if (!ejecutable(dialogo, __LINE__))
+        return 0;
+    tk::ejecuta_modal(dialogo);
+    return dialogo->resultado;
+}
+
+VOBOOL dlgokcan_lanza_u(const char *id, struct Dialogo_t *padre, const WCHAR *titulo, struct Panel_t *panel,
+                        VOBOOL con_cancelar, VOBOOL redimensionable)
+{
+    Dialogo_t *d = dlgokcan_crea_u(id, padre, titulo, panel, con_cancelar, redimensionable);
+    return ejecuta_y_destruye(d) != 0 ? CIERTO : FALSO;
+}
+
+void dlgokcan_lanzaDialogo_u(const char *id, struct Dialogo_t *padre, const WCHAR *titulo, struct Panel_t *panel,
+                             VOBOOL redimensionable)
+{
+    dlgokcan_lanza_u(id, padre, titulo, panel, CIERTO, redimensionable);
+}
+
+VOBOOL dlgokcan_lanzaDialogoAceptado_u(const char *id, struct Dialogo_t *padre, const WCHAR *titulo,
+                                       struct Panel_t *panel, VOBOOL redimensionable)
+{
+    return dlgokcan_lanza_u(id, padre, titulo, panel, CIERTO, redimensionable);
+}
+
+VOBOOL dlgokcan_lanzaDialogoAceptado_ConLinMsg_u(const char *id, struct Dialogo_t *padre, const WCHAR *titulo,
+                                                 struct Panel_t *panel, VOBOOL redimensionable)
+{
+    Dialogo_t *d = tk::crea_dialogo(tk::Clase::LineaMensaje, id, padre, titulo, panel, redimensionable);
+    tk::anade_boton(d, "aceptar", u"Aceptar", tk::Rol::Aceptar);
+    tk::anade_boton(d, "cancelar", u"Cancelar", tk::Rol::Cancelar);
+    return ejecuta_y_destruye(d) != 0 ? CIERTO : FALSO;
+}
+
+VOBOOL dlgokcan_lanzaDialogoOpcionesAceptado_u(const char *id, struct Dialogo_t *padre, const WCHAR *titulo,
+                                               struct Panel_t *panel, VOBOOL redimensionable)
+{
+    Dialogo_t *d = tk::crea_dialogo(tk::Clase::Opciones, id, padre, titulo, panel, redimensionable);
+    tk::anade_boton(d, "aceptar", u"Aceptar", tk::Rol::Aceptar);
+    tk::anade_boton(d, "cancelar", u"Cancelar", tk::Rol::Cancelar);
+    return ejecuta_y_destruye(d) != 0 ? CIERTO : FALSO;
+}
+
+void dlgokcan_lanza_panel_como_programa_con_solo_aspa_cerrar_u(const char *id, struct Dialogo_t *padre,
+                                                               const struct Imagen_t *icono, const WCHAR *titulo,
+                                                               struct Panel_t *panel, VOBOOL ventana_principal)
+{
+    (void)icono;
+    Dialogo_t *d = tk::crea_dialogo(tk::Clase::Programa, id, padre, titulo, panel, CIERTO);
+    d->aspa_acepta = true;
+    d->opciones[0] = ventana_principal != FALSO;
+    ejecuta_y_destruye(d);
+}
+
+}  // extern "C"

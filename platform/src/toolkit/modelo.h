@@ -1,0 +1,319 @@
+// The toolkit's object model, shared by its files and by the scripted user (platform/testing).
+// A component is a C++ object; the C handles of the headers are this object or one of its
+// derived kinds (a panel, an edit, a dialog...), so panel_getComp and its kin are casts.
+#pragma once
+
+#include <plataforma/toolkit.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace tk {
+
+enum class Tipo {
+    Panel,
+    Dialogo,
+    EditTexto,
+    EditULong,
+    EditDouble,
+    Check,
+    CajaSel,
+    Boton,
+    Texto,
+    Imagen,
+    Menu,
+    Toolbar,
+};
+// Kind name used by describe and the refresh counters ("panel", "edit"...).
+const char *nombre_tipo(Tipo tipo);
+
+enum class TipoDisposicion {
+    CajaHorizontal,
+    CajaVertical,
+    Grid,
+    GridColumnasIguales,
+    Bordes,
+    Capas,
+    ProporcionHorizontal,
+    ProporcionVertical,
+    Dinamica,
+};
+const char *nombre_disposicion(TipoDisposicion tipo);
+
+// Where a child sits in its parent's layout.
+struct Colocacion {
+    ULONG borde = DISPBORDE_CENTRO;
+    ULONG fila = VO_ULONG_NINGUNO;
+    ULONG columna = VO_ULONG_NINGUNO;
+    double proporcion = -1.0;  // negative: an equal share
+};
+
+struct DatoAsociado {
+    std::string tipo;
+    void *dato;
+    comp_FPtr_destruye_dato destruye;
+};
+
+struct SePuedeFinalizar {
+    comp_FPtr_se_puede_finalizar funcion;
+    vemospy_bloque_t *bloque;
+};
+
+// Frees a packed block when the owner goes.
+struct Bloque {
+    vemospy_bloque_t *bloque = nullptr;
+    explicit Bloque(vemospy_bloque_t *b) : bloque(b) {}
+    Bloque(const Bloque &) = delete;
+    Bloque &operator=(const Bloque &) = delete;
+    ~Bloque() { vemospy_destruye_bloque(&bloque); }
+};
+
+}  // namespace tk
+
+struct ReceptorComp_t {
+    ULONG evento;
+    rcpcomp_FPtr manejador;
+    tk::Bloque bloque;
+};
+struct ReceptorAccion_t {
+    rcpaccion_FPtr manejador;
+    tk::Bloque bloque;
+};
+struct ReceptorVentana_t {
+    ULONG evento;
+    rcpvent_FPtr manejador;
+    tk::Bloque bloque;
+};
+struct ReceptorSeleccion_t {
+    ULONG tipo;
+    rcpitsel_FPtr manejador;
+    tk::Bloque bloque;
+};
+struct ReceptorTecla_t {
+    ULONG tecla;
+    ULONG modificadores;
+    rcptecla_FPtr manejador;
+    tk::Bloque bloque;
+};
+
+struct Disposicion_t {
+    tk::TipoDisposicion tipo;
+    ULONG filas = 0;
+    ULONG columnas = 0;
+    bool solo_capa_visible = false;
+    ULONG capa_visible = VO_ULONG_NINGUNO;
+    ULONG siguiente_celda = 0;  // next free cell of a grid
+};
+
+struct Componente_t {
+    Componente_t(tk::Tipo tipo, const char *nombre);
+    virtual ~Componente_t();
+    Componente_t(const Componente_t &) = delete;
+    Componente_t &operator=(const Componente_t &) = delete;
+
+    tk::Tipo tipo;
+    std::string nombre;
+    Componente_t *padre = nullptr;
+    std::vector<Componente_t *> hijos;  // owned, in tree order
+    tk::Colocacion colocacion;
+
+    bool activo = true;
+    bool visible = true;
+    bool puede_foco = true;
+    bool con_borde = true;
+    bool fondo_transparente = false;
+    bool provoca_cambio_datos = true;
+    bool redimensionable = false;
+    bool marcado = false;
+    bool visto = false;  // event 4 (first showing) sent
+    ULONG color_fondo = VO_ULONG_NINGUNO;  // none: the theme's
+    ULONG tipo_borde = 0;
+    ULONG cursor = 0;
+    std::string fuente;
+    bool negrita = false;
+    ULONG ancho_maximo = VO_ULONG_NINGUNO;
+    std::u16string ayuda;
+    std::u16string tooltip;
+    std::u16string texto;
+    std::string texto8;  // 8-bit copy handed out by comp_getTexto
+    ULONG clicks_simulados = 0;
+
+    std::vector<tk::DatoAsociado> datos;
+    std::vector<tk::SePuedeFinalizar> finalizar;
+    std::vector<std::unique_ptr<ReceptorComp_t>> rcp_comp;
+    std::vector<std::unique_ptr<ReceptorAccion_t>> rcp_accion;
+    std::vector<std::unique_ptr<ReceptorSeleccion_t>> rcp_seleccion;
+    std::vector<std::unique_ptr<ReceptorTecla_t>> rcp_tecla;
+
+    // Dispatches of this component's own events in progress, and whether it was destroyed
+    // meanwhile (unlinked; freed when the dispatches unwind).
+    int en_despacho = 0;
+    bool muerto = false;
+
+    // Bound kinds: whether the value may be accepted, and writing it into the host's variable.
+    virtual bool valor_aceptable() const { return true; }
+    virtual void escribe_vinculo() {}
+    // The value as describe prints it (empty: none).
+    virtual std::string valor_descrito() const;
+};
+
+struct Panel_t : Componente_t {
+    Panel_t(const char *nombre, Disposicion_t *disposicion);
+    ~Panel_t() override;
+    std::unique_ptr<Disposicion_t> disposicion;
+    ULONG alineacion = VO_ULONG_NINGUNO;
+    bool pegado = false;
+    ULONG margen[4] = {0, 0, 0, 0};  // left, right, top, bottom
+    bool sin_margen_exterior = false;
+    bool scroll = false;
+    Componente_t *pospuesto = nullptr;  // old content of a dynamic panel awaiting its close
+};
+
+struct EditText_t : Componente_t {
+    EditText_t(const char *nombre, char **dato8, WCHAR **dato16, ULONG longitud_maxima);
+    char **dato8;
+    WCHAR **dato16;
+    ULONG longitud_maxima;
+    bool solo_lectura = false;
+    void escribe_vinculo() override;
+    std::string valor_descrito() const override;
+};
+
+struct EditULong_t : Componente_t {
+    EditULong_t(const char *nombre, ULONG *dato);
+    ULONG *dato;
+    ULONG minimo = 0;
+    ULONG maximo = 0;
+    bool con_limites = false;
+    ULONG unidades = 145;
+    std::u16string nombre_valor;
+    ULONG longitud_maxima = 65535;
+    // The number the text holds; false when it holds none or one out of limits.
+    bool numero(ULONG &valor) const;
+    bool valor_aceptable() const override;
+    void escribe_vinculo() override;
+    std::string valor_descrito() const override;
+};
+
+struct EditDouble_t : Componente_t {
+    EditDouble_t(const char *nombre, double *dato);
+    double *dato;
+    double minimo = 0.0;
+    double maximo = 0.0;
+    ULONG precision = 2;
+    ULONG unidades = 145;
+    std::u16string nombre_valor;
+    ULONG longitud_maxima = 65535;
+    bool numero(double &valor) const;
+    bool valor_aceptable() const override;
+    void escribe_vinculo() override;
+    std::string valor_descrito() const override;
+};
+
+struct Check : Componente_t {
+    Check(const char *nombre, VOBOOL *dato);
+    VOBOOL *dato;
+    void escribe_vinculo() override;
+    std::string valor_descrito() const override;
+};
+
+struct CajaSel_t : Componente_t {
+    explicit CajaSel_t(const char *nombre);
+    std::vector<std::u16string> opciones;
+    ULONG seleccion = VO_ULONG_NINGUNO;
+    std::string valor_descrito() const override;
+};
+
+struct StText_t : Componente_t {
+    StText_t(const char *nombre, std::u16string texto, bool negrita);
+};
+
+namespace tk {
+
+// What a dialog button does when pressed.
+enum class Rol { Ninguno, Aceptar, Cancelar, Respuesta, Ayuda, Anterior, Siguiente, Finalizar };
+
+struct Boton : Componente_t {
+    Boton(const char *nombre, std::u16string texto, Rol rol, ULONG numero = 0);
+    Rol rol;
+    ULONG numero;  // answer number of a three-button dialog's button
+};
+
+enum class Clase {
+    OkCancelar,
+    SinBotonesAspaAcepta,
+    SinBotonesAspaCancela,
+    TresBotones,
+    LineaMensaje,
+    Opciones,
+    Programa,
+    Asistente,
+    Modeless,
+    Pregunta,
+    Aviso,
+};
+const char *nombre_clase(Clase clase);
+
+enum class Estado { SinMostrar, Abierto, Cerrado };
+
+}  // namespace tk
+
+struct Dialogo_t : Componente_t {
+    Dialogo_t(tk::Clase clase, const char *id, Dialogo_t *padre, std::u16string titulo);
+    ~Dialogo_t() override;
+    tk::Clase clase;
+    std::string id;
+    std::u16string titulo;
+    Dialogo_t *padre_dlg;
+    bool modeless = false;
+    bool escape_cancela = true;
+    bool aspa_acepta = false;
+    bool barra_fina = false;
+    bool con_posicion = false;
+    ULONG x = 0;
+    ULONG y = 0;
+    tk::Estado estado = tk::Estado::SinMostrar;
+    ULONG resultado = 0;      // 1 accepted (or the answer button's number), 0 cancelled
+    ULONG boton_defecto = 0;
+    std::u16string linea_mensaje;
+    std::vector<Componente_t *> botones;  // owned
+    std::vector<std::unique_ptr<ReceptorVentana_t>> rcp_ventana;
+    // The full assistant.
+    Panel_t *capas = nullptr;
+    struct Callback_t *callback_activa = nullptr;
+    bool opciones[3] = {false, false, false};
+
+    Panel_t *panel() const;  // the content, or null
+};
+
+namespace tk {
+
+// Casts from a handle, checking the kind; null (reported) when it is not one.
+Panel_t *como_panel(Componente_t *comp);
+Dialogo_t *como_dialogo(Componente_t *comp);
+
+// Tree walks in tree order (parent first). With `solo_visibles_de_capas`, the hidden layers of
+// a layout that accepts only its visible layer are skipped.
+std::vector<Componente_t *> arbol(Componente_t *raiz, bool solo_visibles_de_capas);
+// The same components, children before parents (siblings keep their order).
+std::vector<Componente_t *> arbol_hijos_primero(Componente_t *raiz, bool solo_visibles_de_capas);
+
+// Links `hijo` under `padre` (which takes it over).
+void engancha(Componente_t *padre, Componente_t *hijo);
+// Destroys a component and its tree; deferred while one of its events is being dispatched.
+void destruye(Componente_t *comp);
+// The dialog that holds a component, or null.
+Dialogo_t *dialogo_de(const Componente_t *comp);
+// Whether the component and all that contain it are enabled.
+bool activo_efectivo(const Componente_t *comp);
+bool visible_efectivo(const Componente_t *comp);
+// Whether the component is shown in an open dialog.
+bool en_dialogo_abierto(const Componente_t *comp);
+
+// Counters.
+void cuenta_creado();
+void cuenta_destruido();
+void cuenta_refresco(Tipo tipo);
+
+}  // namespace tk

@@ -1,0 +1,22 @@
+// Texts inside the toolkit: 8-bit texts are Windows-1252, wide ones UTF-16.
+#pragma once
+
+#include <plataforma/vobase.h>
+
+#include <string>
+
+namespace tk {
+
+std::u16string de_8bit(const char *texto);  // null: empty
+std::string a_8bit(const std::u16string &texto);
+std::u16string de_wide(const WCHAR *texto);  // null: empty
+// UTF-8 for printing (describe, reports).
+std::string a_utf8(const std::u16string &texto);
+
+// The host's texts: new copies as the string library makes them, and their release.
+char *nuevo_texto_host(const std::u16string &texto);
+WCHAR *nuevo_texto_host_u(const std::u16string &texto);
+void libera_texto_host(char **texto);
+void libera_texto_host_u(WCHAR **texto);
+
+}  // namespace tk

@@ -1,0 +1,134 @@
+// describe: an open dialog as an indented text tree.
+#include <orvanes2_testing/usuario_guion.h>
+
+#include "toolkit/modelo.h"
+#include "toolkit/textos.h"
+
+#include <cstdio>
+#include <sstream>
+
+namespace orv2_testing {
+
+namespace {
+
+std::string entre_comillas(const std::u16string &texto)
+{
+    return "\"" + tk::a_utf8(texto) + "\"";
+}
+
+std::string disposicion(const Panel_t *panel)
+{
+    const Disposicion_t *d = panel->disposicion.get();
+    std::string r = tk::nombre_disposicion(d->tipo);
+    if (d->tipo == tk::TipoDisposicion::Grid || d->tipo == tk::TipoDisposicion::GridColumnasIguales)
+        r += " " + std::to_string(d->filas) + "x" + std::to_string(d->columnas);
+    if (d->tipo == tk::TipoDisposicion::Capas) {
+        r += d->capa_visible == VO_ULONG_NINGUNO ? " capa=-" : " capa=" + std::to_string(d->capa_visible);
+        if (d->solo_capa_visible)
+            r += " solo_capa_visible";
+    }
+    return r;
+}
+
+std::string colocacion(const Componente_t *c)
+{
+    const Componente_t *padre = c->padre;
+    if (padre == nullptr || padre->tipo != tk::Tipo::Panel)
+        return {};
+    const tk::Colocacion &k = c->colocacion;
+    switch (static_cast<const Panel_t *>(padre)->disposicion->tipo) {
+    case tk::TipoDisposicion::Bordes: {
+        static const char *const bordes[] = {"centro", "norte", "sur", "oeste", "este"};
+        return std::string(" en=") + (k.borde <= DISPBORDE_ESTE ? bordes[k.borde] : "?");
+    }
+    case tk::TipoDisposicion::Grid:
+    case tk::TipoDisposicion::GridColumnasIguales:
+        return " en=(" + std::to_string(k.fila) + "," + std::to_string(k.columna) + ")";
+    case tk::TipoDisposicion::ProporcionHorizontal:
+    case tk::TipoDisposicion::ProporcionVertical: {
+        if (k.proporcion < 0)
+            return " en=igual";
+        char buf[32];
+        std::snprintf(buf, sizeof buf, " en=%.2f", k.proporcion);
+        return buf;
+    }
+    default:
+        return {};
+    }
+}
+
+bool capa_oculta(const Componente_t *c)
+{
+    const Componente_t *padre = c->padre;
+    if (padre == nullptr || padre->tipo != tk::Tipo::Panel)
+        return false;
+    const Disposicion_t *d = static_cast<const Panel_t *>(padre)->disposicion.get();
+    if (d->tipo != tk::TipoDisposicion::Capas)
+        return false;
+    for (size_t i = 0; i < padre->hijos.size(); ++i)
+        if (padre->hijos[i] == c)
+            return i != d->capa_visible;
+    return false;
+}
+
+void linea(std::ostringstream &os, const Componente_t *c, int nivel)
+{
+    os << std::string(static_cast<size_t>(nivel) * 2, ' ') << tk::nombre_tipo(c->tipo) << " \"" << c->nombre << "\"";
+    if (c->tipo == tk::Tipo::Panel)
+        os << " " << disposicion(static_cast<const Panel_t *>(c));
+    os << colocacion(c);
+    bool es_edit = c->tipo == tk::Tipo::EditTexto || c->tipo == tk::Tipo::EditULong ||
+                   c->tipo == tk::Tipo::EditDouble;
+    if (!es_edit && !c->texto.empty())
+        os << " texto=" << entre_comillas(c->texto);
+    std::string valor = c->valor_descrito();
+    if (!valor.empty())
+        os << " = " << valor;
+    if (!c->activo)
+        os << " desactivado";
+    if (!c->visible || capa_oculta(c))
+        os << " oculto";
+    if (c->tipo == tk::Tipo::EditTexto && static_cast<const EditText_t *>(c)->solo_lectura)
+        os << " solo_lectura";
+    os << "\n";
+    for (const Componente_t *h : c->hijos)
+        linea(os, h, nivel + 1);
+}
+
+}  // namespace
+
+std::string describe(Dialogo_t *dialogo)
+{
+    if (dialogo == nullptr)
+        return "(no dialog)\n";
+    std::ostringstream os;
+    os << "dialogo \"" << dialogo->id << "\" " << entre_comillas(dialogo->titulo) << " "
+       << tk::nombre_clase(dialogo->clase);
+    if (dialogo->redimensionable)
+        os << " redimensionable";
+    if (dialogo->modeless)
+        os << " modeless";
+    if (!dialogo->escape_cancela)
+        os << " sin_escape";
+    if (!dialogo->activo)
+        os << " desactivado";
+    os << "\n";
+    if (!dialogo->botones.empty()) {
+        os << "  botones:";
+        for (const Componente_t *b : dialogo->botones) {
+            os << " " << b->nombre << entre_comillas(b->texto).insert(0, "=");
+            if (!b->activo)
+                os << "(desactivado)";
+        }
+        os << "\n";
+    }
+    if (!dialogo->linea_mensaje.empty())
+        os << "  linea_mensaje: " << entre_comillas(dialogo->linea_mensaje) << "\n";
+    for (const tk::DatoAsociado &d : dialogo->datos)
+        os << "  dato: " << d.tipo << "\n";
+    for (const Componente_t *h : dialogo->hijos)
+        linea(os, h, 1);
+    return os.str();
+}
+
+}  // namespace orv2_testing

@@ -1,0 +1,110 @@
+// The scripted user: a test states, in order, the dialogs it expects and what to do in each.
+// See docs/testing.md.
+#pragma once
+
+#include <plataforma/toolkit.h>
+
+#include <deque>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace orv2_testing {
+
+// An open dialog as a script sees it. Components are named by their 8-bit names, with a path
+// for nesting ("tabla/celda_2_3": a "celda_2_3" inside the first "tabla"); the dialog's own
+// buttons are "aceptar", "cancelar", "si", "no", "boton1".."boton3", "ayuda", "anterior",
+// "siguiente", "finalizar". An action that cannot be done (no such component, disabled,
+// hidden, read-only, dialog closed) fails the test. Every receptor has run when it returns.
+class Dialogo {
+public:
+    explicit Dialogo(Dialogo_t *dialogo);
+
+    Dialogo_t *dialogo() const { return dialogo_; }
+    std::string id() const;
+    std::string titulo() const;  // UTF-8
+    bool abierto() const;
+    // The component at `ruta`, or null (without failing).
+    Componente_t *busca(const std::string &ruta) const;
+    // The component at `ruta`; fails the test when there is none.
+    Componente_t *componente(const std::string &ruta) const;
+
+    // Typing into an edit (focus, then data changed). Texts are UTF-8.
+    void escribe(const std::string &ruta, const std::string &texto);
+    // A click on a button, check, or any component with action receptors.
+    void pulsa(const std::string &ruta);
+    // Choosing item `indice` of a combo box.
+    void selecciona(const std::string &ruta, ULONG indice);
+    // A key (a Windows key code: 0x0D Enter, 0x1B Escape) with TECLA_MOD_* modifiers.
+    void tecla(const std::string &ruta, ULONG codigo, ULONG modificadores = 0);
+    void acepta();
+    void cancela();
+    void escape();
+    void cierra_aspa();
+
+    // The dialog as an indented text tree (see describe below).
+    std::string describe() const;
+
+private:
+    Dialogo_t *dialogo_;
+};
+
+// An open dialog as an indented, deterministic text tree: a line for the dialog (identifier,
+// title, kind, flags), a line for its buttons, then one line per component: kind, name, layout
+// or placement, text, value and state.
+std::string describe(Dialogo_t *dialogo);
+
+// Installed while it lives; each modal dialog is served by the next expectation.
+class UsuarioGuion {
+public:
+    using Guion = std::function<void(Dialogo &)>;
+
+    UsuarioGuion();
+    ~UsuarioGuion();
+    UsuarioGuion(const UsuarioGuion &) = delete;
+    UsuarioGuion &operator=(const UsuarioGuion &) = delete;
+
+    // The next dialog is matched by its identifier (with or without the prefix given to
+    // set_prefijo) or its title (UTF-8). Without a script it is answered as Enter answers.
+    void espera(const std::string &dialogo, Guion guion = {});
+    // As espera, and skipped when a dialog that it does not match comes instead.
+    void espera_opcional(const std::string &dialogo, Guion guion = {});
+    // The prefix that dialog identifiers carry (the host's process-wide prefix).
+    void set_prefijo(const std::string &prefijo);
+
+    // Fails the test for every expectation still unmet (optional ones excepted), forgets
+    // them, and answers whether all were met. Call it at the end of each test that expects.
+    bool comprueba_fin();
+    bool comprobado() const { return comprobado_; }
+
+    // Failures recorded so far (each also failed the test), and the identifiers of the
+    // dialogs served, in order.
+    const std::vector<std::string> &fallos() const { return fallos_; }
+    const std::vector<std::string> &atendidos() const { return atendidos_; }
+
+    // An open dialog (a modeless one, say), matched as espera matches; fails when none.
+    Dialogo abierto(const std::string &dialogo);
+
+    // Called by the toolkit's modal run.
+    void atiende(Dialogo_t *dialogo);
+
+private:
+    struct Espera {
+        std::string dialogo;
+        Guion guion;
+        bool opcional;
+    };
+    bool coincide(const Dialogo_t *dialogo, const std::string &patron) const;
+    void falla(const std::string &mensaje);
+
+    std::deque<Espera> esperas_;
+    std::vector<std::string> fallos_;
+    std::vector<std::string> atendidos_;
+    std::string prefijo_;
+    bool comprobado_ = true;
+    struct Adaptador;  // the toolkit's view of this user
+    std::unique_ptr<Adaptador> adaptador_;
+};
+
+}  // namespace orv2_testing

@@ -1,0 +1,263 @@
+#include <orvanes2_testing/usuario_guion.h>
+
+#include "toolkit/acciones.h"
+#include "toolkit/modal.h"
+#include "toolkit/modelo.h"
+#include "toolkit/textos.h"
+
+#include <gtest/gtest.h>
+
+namespace orv2_testing {
+
+namespace {
+
+std::u16string de_utf8(const std::string &texto)
+{
+    std::u16string r;
+    for (size_t i = 0; i < texto.size();) {
+        auto c = static_cast<unsigned char>(texto[i]);
+        char32_t cp = c;
+        int extra = 0;
+        if (c >= 0xF0) {
+            cp = c & 0x07;
+            extra = 3;
+        } else if (c >= 0xE0) {
+            cp = c & 0x0F;
+            extra = 2;
+        } else if (c >= 0xC0) {
+            cp = c & 0x1F;
+            extra = 1;
+        }
+        ++i;
+        for (int k = 0; k < extra && i < texto.size(); ++k, ++i)
+            cp = (cp << 6) | (static_cast<unsigned char>(texto[i]) & 0x3F);
+        if (cp >= 0x10000) {
+            cp -= 0x10000;
+            r.push_back(static_cast<char16_t>(0xD800 + (cp >> 10)));
+            r.push_back(static_cast<char16_t>(0xDC00 + (cp & 0x3FF)));
+        } else {
+            r.push_back(static_cast<char16_t>(cp));
+        }
+    }
+    return r;
+}
+
+// The first component named `nombre` below `raiz` (not `raiz` itself), in tree order; the
+// dialog's own buttons come first.
+Componente_t *busca_nombre(Componente_t *raiz, const std::string &nombre)
+{
+    if (raiz->tipo == tk::Tipo::Dialogo)
+        for (Componente_t *b : static_cast<Dialogo_t *>(raiz)->botones)
+            if (b->nombre == nombre)
+                return b;
+    for (Componente_t *c : tk::arbol(raiz, false))
+        if (c != raiz && c->nombre == nombre)
+            return c;
+    return nullptr;
+}
+
+}  // namespace
+
+Dialogo::Dialogo(Dialogo_t *dialogo) : dialogo_(dialogo)
+{
+}
+
+std::string Dialogo::id() const
+{
+    return dialogo_ != nullptr ? dialogo_->id : std::string();
+}
+
+std::string Dialogo::titulo() const
+{
+    return dialogo_ != nullptr ? tk::a_utf8(dialogo_->titulo) : std::string();
+}
+
+bool Dialogo::abierto() const
+{
+    return dialogo_ != nullptr && dialogo_->estado == tk::Estado::Abierto && !dialogo_->muerto;
+}
+
+Componente_t *Dialogo::busca(const std::string &ruta) const
+{
+    if (!abierto())
+        return nullptr;
+    Componente_t *c = dialogo_;
+    size_t inicio = 0;
+    while (c != nullptr && inicio <= ruta.size()) {
+        size_t fin = ruta.find('/', inicio);
+        if (fin == std::string::npos)
+            fin = ruta.size();
+        c = busca_nombre(c, ruta.substr(inicio, fin - inicio));
+        inicio = fin + 1;
+    }
+    return c;
+}
+
+Componente_t *Dialogo::componente(const std::string &ruta) const
+{
+    if (!abierto()) {
+        ADD_FAILURE() << "dialog \"" << id() << "\" is not open (looking for \"" << ruta << "\")";
+        return nullptr;
+    }
+    Componente_t *c = busca(ruta);
+    if (c == nullptr)
+        ADD_FAILURE() << "no component \"" << ruta << "\" in\n" << describe();
+    return c;
+}
+
+namespace {
+
+void comprueba(bool hecho, const Dialogo &dialogo, const std::string &accion, const std::string &ruta)
+{
+    if (!hecho)
+        ADD_FAILURE() << "could not " << accion << " \"" << ruta << "\" (disabled, hidden, read-only or "
+                      << "not that kind) in\n"
+                      << (dialogo.abierto() ? dialogo.describe() : "(closed dialog)");
+}
+
+}  // namespace
+
+void Dialogo::escribe(const std::string &ruta, const std::string &texto)
+{
+    if (Componente_t *c = componente(ruta))
+        comprueba(tk::escribe(c, de_utf8(texto)), *this, "type into", ruta);
+}
+
+void Dialogo::pulsa(const std::string &ruta)
+{
+    if (Componente_t *c = componente(ruta))
+        comprueba(tk::pulsa(c), *this, "click", ruta);
+}
+
+void Dialogo::selecciona(const std::string &ruta, ULONG indice)
+{
+    if (Componente_t *c = componente(ruta))
+        comprueba(tk::selecciona(c, indice), *this, "select item " + std::to_string(indice) + " of", ruta);
+}
+
+void Dialogo::tecla(const std::string &ruta, ULONG codigo, ULONG modificadores)
+{
+    if (Componente_t *c = componente(ruta))
+        comprueba(tk::tecla(c, codigo, modificadores), *this, "press a key on", ruta);
+}
+
+void Dialogo::acepta()
+{
+    if (!tk::acepta(dialogo_))
+        if (!abierto())
+            ADD_FAILURE() << "accepting a dialog that is not open: \"" << id() << "\"";
+}
+
+void Dialogo::cancela()
+{
+    if (!tk::cancela(dialogo_))
+        ADD_FAILURE() << "cancelling a dialog that is not open: \"" << id() << "\"";
+}
+
+void Dialogo::escape()
+{
+    if (!tk::pulsa_escape(dialogo_))
+        ADD_FAILURE() << "Escape on a dialog that is not open: \"" << id() << "\"";
+}
+
+void Dialogo::cierra_aspa()
+{
+    if (!tk::pulsa_aspa(dialogo_))
+        ADD_FAILURE() << "close box of a dialog that is not open: \"" << id() << "\"";
+}
+
+std::string Dialogo::describe() const
+{
+    return orv2_testing::describe(dialogo_);
+}
+
+struct UsuarioGuion::Adaptador : tk::Usuario {
+    explicit Adaptador(UsuarioGuion &u) : usuario(u) {}
+    void atiende(Dialogo_t *dialogo) override { usuario.atiende(dialogo); }
+    UsuarioGuion &usuario;
+    tk::Usuario *anterior = nullptr;
+};
+
+UsuarioGuion::UsuarioGuion() : adaptador_(std::make_unique<Adaptador>(*this))
+{
+    adaptador_->anterior = tk::instala_usuario(adaptador_.get());
+}
+
+UsuarioGuion::~UsuarioGuion()
+{
+    tk::instala_usuario(adaptador_->anterior);
+}
+
+void UsuarioGuion::espera(const std::string &dialogo, Guion guion)
+{
+    esperas_.push_back({dialogo, std::move(guion), false});
+    comprobado_ = false;
+}
+
+void UsuarioGuion::espera_opcional(const std::string &dialogo, Guion guion)
+{
+    esperas_.push_back({dialogo, std::move(guion), true});
+}
+
+void UsuarioGuion::set_prefijo(const std::string &prefijo)
+{
+    prefijo_ = prefijo;
+}
+
+bool UsuarioGuion::coincide(const Dialogo_t *dialogo, const std::string &patron) const
+{
+    return dialogo->id == patron || (!prefijo_.empty() && dialogo->id == prefijo_ + patron) ||
+           tk::a_utf8(dialogo->titulo) == patron;
+}
+
+void UsuarioGuion::falla(const std::string &mensaje)
+{
+    fallos_.push_back(mensaje);
+    ADD_FAILURE() << mensaje;
+}
+
+bool UsuarioGuion::comprueba_fin()
+{
+    bool ok = true;
+    for (const Espera &e : esperas_)
+        if (!e.opcional) {
+            falla("expected dialog never shown: \"" + e.dialogo + "\"");
+            ok = false;
+        }
+    esperas_.clear();
+    comprobado_ = true;
+    return ok;
+}
+
+Dialogo UsuarioGuion::abierto(const std::string &dialogo)
+{
+    const auto &abiertos = tk::dialogos_abiertos();
+    for (auto it = abiertos.rbegin(); it != abiertos.rend(); ++it)
+        if (coincide(*it, dialogo))
+            return Dialogo(*it);
+    falla("no open dialog \"" + dialogo + "\"");
+    return Dialogo(nullptr);
+}
+
+void UsuarioGuion::atiende(Dialogo_t *dialogo)
+{
+    while (!esperas_.empty() && esperas_.front().opcional && !coincide(dialogo, esperas_.front().dialogo))
+        esperas_.pop_front();
+    if (esperas_.empty() || !coincide(dialogo, esperas_.front().dialogo)) {
+        falla("unexpected dialog \"" + dialogo->id + "\" (\"" + tk::a_utf8(dialogo->titulo) + "\")" +
+              (esperas_.empty() ? std::string(", none expected") : ", expected \"" + esperas_.front().dialogo + "\"") +
+              ":\n" + describe(dialogo));
+        tk::cancela(dialogo);
+        return;
+    }
+    Espera espera = std::move(esperas_.front());
+    esperas_.pop_front();
+    atendidos_.push_back(dialogo->id);
+    Dialogo d(dialogo);
+    if (espera.guion)
+        espera.guion(d);
+    else
+        tk::pulsa_intro(dialogo);
+}
+
+}  // namespace orv2_testing

@@ -1,0 +1,175 @@
+// The scripted user: expectations in order, nested dialogs, failures, describe.
+#include "diario.h"
+
+#include <orvanes2_testing/entorno_limpio.h>
+
+#include <plataforma/toolkit.h>
+
+#include <gtest/gtest-spi.h>
+#include <gtest/gtest.h>
+
+using orv2_testing::Dialogo;
+
+namespace {
+
+using UsuarioGuion = orv2_testing::EntornoLimpio;
+
+// Collects the failures a statement reports instead of failing the test with them.
+class Fallos {
+public:
+    Fallos() : reporter_(::testing::ScopedFakeTestPartResultReporter::INTERCEPT_ONLY_CURRENT_THREAD, &resultados_) {}
+    std::vector<std::string> mensajes() const
+    {
+        std::vector<std::string> r;
+        for (int i = 0; i < resultados_.size(); ++i)
+            r.emplace_back(resultados_.GetTestPartResult(i).message());
+        return r;
+    }
+
+private:
+    ::testing::TestPartResultArray resultados_;
+    ::testing::ScopedFakeTestPartResultReporter reporter_;
+};
+
+Panel_t *panel_con_texto(const char *nombre)
+{
+    Panel_t *panel = panel_crea(nombre);
+    panel_anade(panel, sttext_crea_u("texto", u"Hola"));
+    return panel;
+}
+
+TEST_F(UsuarioGuion, AnUnexpectedDialogFailsTheTestAndIsCancelled)
+{
+    usuario.espera("primero");
+    std::vector<std::string> mensajes;
+    VOBOOL aceptado;
+    {
+        Fallos fallos;
+        aceptado = dlgokcan_lanzaDialogoAceptado_u("otro", nullptr, u"Otro", panel_con_texto("p"), FALSO);
+        mensajes = fallos.mensajes();
+    }
+    EXPECT_EQ(aceptado, 0);
+    ASSERT_EQ(mensajes.size(), 1u);
+    EXPECT_NE(mensajes[0].find("unexpected dialog \"otro\""), std::string::npos) << mensajes[0];
+    EXPECT_NE(mensajes[0].find("expected \"primero\""), std::string::npos) << mensajes[0];
+    EXPECT_EQ(usuario.fallos().size(), 1u);
+    {
+        Fallos fallos;
+        EXPECT_FALSE(usuario.comprueba_fin());
+        mensajes = fallos.mensajes();
+    }
+    ASSERT_EQ(mensajes.size(), 1u);
+    EXPECT_NE(mensajes[0].find("expected dialog never shown: \"primero\""), std::string::npos);
+}
+
+TEST_F(UsuarioGuion, MatchesByIdentifierPrefixOrTitleAndSkipsOptionalOnes)
+{
+    usuario.set_prefijo("app_");
+    usuario.espera("uno");
+    usuario.espera_opcional("nunca");
+    usuario.espera("Título dos", [](Dialogo &d) { d.cancela(); });
+    usuario.espera_opcional("tres");
+    EXPECT_EQ(dlgokcan_lanzaDialogoAceptado_u("app_uno", nullptr, u"Uno", panel_con_texto("p"), FALSO), 1);
+    EXPECT_EQ(dlgokcan_lanzaDialogoAceptado_u("dos", nullptr, u"Título dos", panel_con_texto("p"), FALSO), 0);
+    EXPECT_TRUE(usuario.comprueba_fin());
+    EXPECT_EQ(usuario.atendidos(), (std::vector<std::string>{"app_uno", "dos"}));
+}
+
+// A may-finish check that asks the user whether to close.
+VOBOOL pregunta_si_cerrar(const vemospy_bloque_t *bloque)
+{
+    auto *preguntas = static_cast<int *>(vemospy_lee_puntero(bloque, 0));
+    ++*preguntas;
+    return dlgavis_preguntar_u(nullptr, u"¿Cerrar?");
+}
+
+TEST_F(UsuarioGuion, QuestionBoxOpenedInsideAMayFinishCheck)
+{
+    int preguntas = 0;
+    Panel_t *panel = panel_con_texto("p");
+    comp_setFuncionSePuedeFinalizar(panel_getComp(panel), pregunta_si_cerrar, vemospy_parametro(1, 8, &preguntas));
+    usuario.espera("editar", [](Dialogo &d) {
+        d.acepta();
+        EXPECT_TRUE(d.abierto()) << "answered No";
+        d.acepta();
+        EXPECT_FALSE(d.abierto());
+    });
+    usuario.espera("dlgavis_preguntar", [](Dialogo &d) {
+        EXPECT_EQ(d.describe(), "dialogo \"dlgavis_preguntar\" \"Pregunta\" pregunta\n"
+                                "  botones: si=\"Sí\" no=\"No\"\n"
+                                "  panel \"mensaje\" caja_vertical\n"
+                                "    texto \"mensaje\" texto=\"¿Cerrar?\"\n");
+        d.pulsa("no");
+    });
+    usuario.espera("dlgavis_preguntar", [](Dialogo &d) { d.pulsa("si"); });
+    EXPECT_EQ(dlgokcan_lanzaDialogoAceptado_u("editar", nullptr, u"Editar", panel, FALSO), 1);
+    EXPECT_TRUE(usuario.comprueba_fin());
+    EXPECT_EQ(preguntas, 2);
+}
+
+TEST_F(UsuarioGuion, ActionsOnWhatCannotBeReachedFail)
+{
+    usuario.espera("d", [](Dialogo &d) {
+        std::vector<std::string> mensajes;
+        {
+            Fallos fallos;
+            d.pulsa("no_existe");
+            d.escribe("texto", "x");  // a static text is not an edit
+            d.pulsa("p/apagado");
+            mensajes = fallos.mensajes();
+        }
+        ASSERT_EQ(mensajes.size(), 3u);
+        EXPECT_NE(mensajes[0].find("no component \"no_existe\""), std::string::npos);
+        EXPECT_NE(mensajes[2].find("could not click \"p/apagado\""), std::string::npos);
+        d.acepta();
+    });
+    Panel_t *panel = panel_con_texto("p");
+    Componente_t *apagado = boton_crea_u("apagado", u"Apagado", nullptr);
+    comp_setActivo(apagado, FALSO);
+    panel_anade(panel, apagado);
+    EXPECT_EQ(dlgokcan_lanzaDialogoAceptado_u("d", nullptr, u"D", panel, FALSO), 1);
+    EXPECT_TRUE(usuario.comprueba_fin());
+}
+
+TEST_F(UsuarioGuion, DescribeGolden)
+{
+    ULONG numero = 12;
+    VOBOOL marcado = CIERTO;
+    double precio = 3.5;
+    Panel_t *raiz = panel_creaConDisposicion("raiz", dispborde_creaDisposicionEnBordes());
+    Panel_t *datos = panel_creaConDisposicion("datos", dispcaja_creaGrid(2, 2));
+    panel_anade(datos, sttext_crea_u("et_num", u"Número"));
+    panel_anade(datos, editulon_getComp(nousar_editulon_crea_u("num", &numero, 0, 0, FALSO, 145, nullptr, 65535)));
+    panel_anade(datos, sttext_crea_u("et_precio", u"Precio"));
+    panel_anade(datos, editdoub_getComp(editdoub_nousar_crea_u("precio", &precio, 0, 0, 2, 145, nullptr, 65535)));
+    panel_setEnBorde(raiz, datos, DISPBORDE_CENTRO);
+    Componente_t *check = nousar_check_crea_u("chk", u"Con IVA", &marcado);
+    comp_setActivo(check, FALSO);
+    panel_anadeEnBorde(raiz, check, DISPBORDE_SUR);
+    Panel_t *capas = panel_creaConDisposicion("capas", dispcapa_creaDisposicionEnCapasAceptandoSoloCapaVisible());
+    panel_anadePanel(capas, panel_crea("capa0"));
+    panel_anadePanel(capas, panel_crea("capa1"));
+    dispcapa_muestraCapa(capas, 1);
+    panel_setEnBorde(raiz, capas, DISPBORDE_NORTE);
+    usuario.espera("golden", [](Dialogo &d) {
+        EXPECT_EQ(d.describe(), "dialogo \"golden\" \"Golden\" aceptar_cancelar redimensionable\n"
+                                "  botones: aceptar=\"Aceptar\" cancelar=\"Cancelar\"\n"
+                                "  panel \"raiz\" bordes\n"
+                                "    panel \"datos\" grid 2x2 en=centro\n"
+                                "      texto \"et_num\" en=(0,0) texto=\"Número\"\n"
+                                "      edit_ulong \"num\" en=(0,1) = 12\n"
+                                "      texto \"et_precio\" en=(1,0) texto=\"Precio\"\n"
+                                "      edit_double \"precio\" en=(1,1) = 3.50\n"
+                                "    check \"chk\" en=sur texto=\"Con IVA\" = [x] desactivado\n"
+                                "    panel \"capas\" capas capa=1 solo_capa_visible en=norte\n"
+                                "      panel \"capa0\" caja_vertical oculto\n"
+                                "      panel \"capa1\" caja_vertical\n");
+        d.cancela();
+    });
+    Dialogo_t *dialogo = dlgokcan_crea_u("golden", nullptr, u"Golden", raiz, CIERTO, CIERTO);
+    EXPECT_EQ(dlgokcan_mostrarAceptado(dialogo), 0);
+    dialogo_destruye(&dialogo);
+    EXPECT_TRUE(usuario.comprueba_fin());
+}
+
+}  // namespace
