@@ -1,5 +1,7 @@
 #include <orvanes2_testing/usuario_guion.h>
 
+#include <orvanes2_testing/textos.h>
+
 #include "toolkit/acciones.h"
 #include "toolkit/modal.h"
 #include "toolkit/modelo.h"
@@ -10,37 +12,6 @@
 namespace orv2_testing {
 
 namespace {
-
-std::u16string de_utf8(const std::string &texto)
-{
-    std::u16string r;
-    for (size_t i = 0; i < texto.size();) {
-        auto c = static_cast<unsigned char>(texto[i]);
-        char32_t cp = c;
-        int extra = 0;
-        if (c >= 0xF0) {
-            cp = c & 0x07;
-            extra = 3;
-        } else if (c >= 0xE0) {
-            cp = c & 0x0F;
-            extra = 2;
-        } else if (c >= 0xC0) {
-            cp = c & 0x1F;
-            extra = 1;
-        }
-        ++i;
-        for (int k = 0; k < extra && i < texto.size(); ++k, ++i)
-            cp = (cp << 6) | (static_cast<unsigned char>(texto[i]) & 0x3F);
-        if (cp >= 0x10000) {
-            cp -= 0x10000;
-            r.push_back(static_cast<char16_t>(0xD800 + (cp >> 10)));
-            r.push_back(static_cast<char16_t>(0xDC00 + (cp & 0x3FF)));
-        } else {
-            r.push_back(static_cast<char16_t>(cp));
-        }
-    }
-    return r;
-}
 
 // The first component named `nombre` below `raiz` (not `raiz` itself), in tree order; the
 // dialog's own buttons come first.
@@ -120,7 +91,7 @@ void comprueba(bool hecho, const Dialogo &dialogo, const std::string &accion, co
 void Dialogo::escribe(const std::string &ruta, const std::string &texto)
 {
     if (Componente_t *c = componente(ruta))
-        comprueba(tk::escribe(c, de_utf8(texto)), *this, "type into", ruta);
+        comprueba(tk::escribe(c, u16(texto)), *this, "type into", ruta);
 }
 
 void Dialogo::pulsa(const std::string &ruta)

@@ -2,7 +2,9 @@
 #include "diario.h"
 
 #include <orvanes2_testing/entorno_limpio.h>
+#include <orvanes2_testing/textos.h>
 
+#include <plataforma/cadenas.h>
 #include <plataforma/toolkit.h>
 
 #include <gtest/gtest.h>
@@ -156,6 +158,8 @@ TEST_F(Aceptar, ValueSetByCodeRaisesNoDataChanged)
     comp_anadeReceptorComp(edittext_getComp(edit), orv2_pruebas::receptor_comp(diario, COMP_EVENTO_CAMBIO_DATOS, "txt"));
     comp_anadeReceptorComp(edittext_getComp(edit), orv2_pruebas::receptor_comp(diario, COMP_EVENTO_FOCO, "txt"));
     panel_anade(panel, edittext_getComp(edit));
+    char *texto8 = cad_copia_cadena("viejo");  // replaced on acceptance, the old one freed
+    panel_anade(panel, edittext_getComp(nousar_edittext_creaConDato("txt8", &texto8, 3)));
     edittext_setTextoConAviso_u(edit, u"por código", FALSO);
     EXPECT_TRUE(diario.lineas.empty());
     componen_procesa_cambio_datos(edittext_getComp(edit));
@@ -164,14 +168,14 @@ TEST_F(Aceptar, ValueSetByCodeRaisesNoDataChanged)
     usuario.espera("d", [](Dialogo &d) {
         d.escribe("txt", "por código");  // the same text: focus only
         d.escribe("txt", "Ñandú");
+        d.escribe("txt8", "nuevo");  // cut to its length limit
         d.acepta();
     });
     EXPECT_EQ(dlgokcan_lanzaDialogoAceptado_u("d", nullptr, u"D", panel, FALSO), 1);
     EXPECT_TRUE(usuario.comprueba_fin());
     EXPECT_EQ(diario.lineas, (std::vector<std::string>{"21 txt", "21 txt", "20 txt"}));
-    ASSERT_NE(texto, nullptr);
-    EXPECT_EQ(std::u16string(texto), u"Ñandú");
-    vemospy_nousar_free_pp(reinterpret_cast<void **>(&texto), (std::u16string(texto).size() + 1) * sizeof(WCHAR));
+    EXPECT_EQ(orv2_testing::toma(texto), u"Ñandú");
+    EXPECT_EQ(orv2_testing::toma(texto8), "nue");
 }
 
 }  // namespace

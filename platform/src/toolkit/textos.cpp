@@ -2,51 +2,20 @@
 
 #include "textos.h"
 
-#include <plataforma/memoria.h>
+#include "../unicode/cp1252.h"
 
-#include <cstring>
+#include <plataforma/cadenas.h>
 
 namespace tk {
 
-namespace {
-
-// Windows-1252 bytes 0x80 to 0x9F; the five undefined ones map to the same code point.
-constexpr char16_t ALTOS[32] = {
-    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
-    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
-    0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
-    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
-};
-
-char a_byte(char16_t c)
-{
-    if (c < 0x80 || (c >= 0xA0 && c <= 0xFF))
-        return static_cast<char>(c);
-    for (int i = 0; i < 32; ++i)
-        if (ALTOS[i] == c)
-            return static_cast<char>(0x80 + i);
-    return '?';
-}
-
-}  // namespace
-
 std::u16string de_8bit(const char *texto)
 {
-    std::u16string r;
-    if (texto == nullptr)
-        return r;
-    for (const unsigned char *p = reinterpret_cast<const unsigned char *>(texto); *p != 0; ++p)
-        r.push_back(*p >= 0x80 && *p < 0xA0 ? ALTOS[*p - 0x80] : static_cast<char16_t>(*p));
-    return r;
+    return texto != nullptr ? cp1252::a_utf16(std::string_view(texto)) : std::u16string();
 }
 
 std::string a_8bit(const std::u16string &texto)
 {
-    std::string r;
-    r.reserve(texto.size());
-    for (char16_t c : texto)
-        r.push_back(a_byte(c));
-    return r;
+    return cp1252::a_bytes(texto);
 }
 
 std::u16string de_wide(const WCHAR *texto)
@@ -85,33 +54,24 @@ std::string a_utf8(const std::u16string &texto)
 
 char *nuevo_texto_host(const std::u16string &texto)
 {
-    std::string bytes = a_8bit(texto);
-    auto *r = static_cast<char *>(vemospy_nousar_malloc(bytes.size() + 1, VO_ORIGEN, __LINE__));
-    std::memcpy(r, bytes.c_str(), bytes.size() + 1);
-    return r;
+    return cad_copia_cadena(a_8bit(texto).c_str());
 }
 
 WCHAR *nuevo_texto_host_u(const std::u16string &texto)
 {
-    auto *r = static_cast<WCHAR *>(
-        vemospy_nousar_malloc((texto.size() + 1) * sizeof(WCHAR), VO_ORIGEN, __LINE__));
-    std::memcpy(r, texto.c_str(), (texto.size() + 1) * sizeof(WCHAR));
-    return r;
+    return widestr_copia(texto.c_str());
 }
 
 void libera_texto_host(char **texto)
 {
-    if (texto == nullptr || *texto == nullptr)
-        return;
-    vemospy_nousar_free_pp(reinterpret_cast<void **>(texto), std::strlen(*texto) + 1);
+    if (texto != nullptr && *texto != nullptr)
+        vemostr_destruye(texto);
 }
 
 void libera_texto_host_u(WCHAR **texto)
 {
-    if (texto == nullptr || *texto == nullptr)
-        return;
-    size_t n = std::u16string_view(*texto).size();
-    vemospy_nousar_free_pp(reinterpret_cast<void **>(texto), (n + 1) * sizeof(WCHAR));
+    if (texto != nullptr && *texto != nullptr)
+        widestr_destruye(texto);
 }
 
 }  // namespace tk
