@@ -13,6 +13,9 @@ Dialogo_t *crea_dialogo(Clase clase, const char *id, Dialogo_t *padre, const WCH
 // A button of the dialog itself (OK, Cancel...), owned by the dialog.
 Componente_t *anade_boton(Dialogo_t *dialogo, const char *nombre, std::u16string texto, Rol rol, ULONG numero = 0);
 
+// Enables the assistant's Previous and Next as its visible layer allows (asistente.cpp).
+void actualiza_botones(Dialogo_t *dialogo);
+
 // Every dialog alive is known, so that none keeps a dangling parent.
 void registra(Dialogo_t *dialogo);
 
