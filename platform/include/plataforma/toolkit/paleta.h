@@ -1,0 +1,46 @@
+/* Component toolkit: the palette. The theme is fixed and light (dark mode off): each entry has
+   one colour (0xRRGGBB) and each size entry one length in pixels, the same on every run. */
+#ifndef PLATAFORMA_TOOLKIT_PALETA_H
+#define PLATAFORMA_TOOLKIT_PALETA_H
+
+#include <plataforma/vobase.h>
+
+VO_EXTERN_C_BEGIN
+
+/* Colours of palette entries. */
+ULONG pnpaleta_color_rgb(ULONG entrada);
+ULONG pnpaleta_color_rgbe_tema_fondo(ULONG entrada);
+ULONG pnpaleta_color_rgbe_tema_borde(ULONG entrada);
+ULONG pnpaleta_color_rgbe_tema_texto(ULONG entrada);
+/* The background of panels, and of group panels (the three flags choose among its shades). */
+ULONG pnpaleta_color_rgbe_tema_fondo_panel(void);
+ULONG pnpaleta_color_rgbe_tema_fondo_grupanel(VOBOOL con_titulo, VOBOOL con_check, VOBOOL resaltado);
+
+/* A colour as the theme shows it: in the light theme, the colour itself. */
+ULONG pnpaleta_color_rgbc_tema_fondo(ULONG rgb);
+ULONG pnpaleta_color_rgbc_tema_borde(ULONG rgb);
+ULONG pnpaleta_color_rgbc_tema_texto(ULONG rgb);
+/* A colour lighter by `cantidad` (0 to 1: the share of the way to white) or darker (-1 to 0:
+   the share of the way to black). In the light theme the three adjust the same way. */
+ULONG pnpaleta_color_rgbc_tema_lighten(ULONG rgb, double cantidad);
+ULONG pnpaleta_color_rgbc_tema_modificado(ULONG rgb, double cantidad);
+ULONG pnpaleta_color_rgbc_tema_transformado(ULONG rgb, double cantidad);
+
+/* Lengths in pixels. */
+ULONG pnpaleta_tamano(ULONG entrada);
+ULONG pnpaleta_alto_preferido_lista(void);
+ULONG pnpaleta_ancho_font_px(void);
+ULONG pnpaleta_alto_font_px(void);
+ULONG toolkit_obtener_tamanyo_fuente_puntos(void);
+/* The size of a dialog that almost fills the screen. */
+void pnpaleta_dimensiones_dialogo_casi_maximizado(ULONG *ancho, ULONG *alto);
+
+VOBOOL pnpaleta_get_dark_mode(void);
+VOBOOL pnpaleta_con_aspecto_plano(void);
+/* A stack of panel kinds that panels being built take their look from. */
+void pnpaleta_apila_tipo_panel(ULONG tipo);
+void pnpaleta_repon_tipo_panel(void);
+
+VO_EXTERN_C_END
+
+#endif

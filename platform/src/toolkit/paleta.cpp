@@ -1,0 +1,171 @@
+// The palette: a fixed light theme.
+#define VO_ORIGEN "toolkit"
+
+#include <plataforma/toolkit/paleta.h>
+
+#include <plataforma/asercion.h>
+
+#include <cmath>
+#include <vector>
+
+namespace {
+
+ULONG rgb(ULONG r, ULONG g, ULONG b)
+{
+    return (r << 16) | (g << 8) | b;
+}
+
+// Every entry gets its own shade from a fixed rule: light backgrounds, mid-grey borders, dark
+// texts.
+ULONG tono(ULONG entrada, ULONG base, ULONG amplitud)
+{
+    return rgb(base + (entrada * 7u) % amplitud, base + (entrada * 13u) % amplitud, base + (entrada * 17u) % amplitud);
+}
+
+ULONG ajusta(ULONG color, double cantidad)
+{
+    VO_ASSERT(cantidad >= -1.0 && cantidad <= 1.0);
+    if (cantidad < -1.0)
+        cantidad = -1.0;
+    if (cantidad > 1.0)
+        cantidad = 1.0;
+    ULONG r = 0;
+    for (int desplazamiento = 16; desplazamiento >= 0; desplazamiento -= 8) {
+        double c = static_cast<double>((color >> desplazamiento) & 0xFFu);
+        c = cantidad >= 0 ? c + (255.0 - c) * cantidad : c * (1.0 + cantidad);
+        r = (r << 8) | static_cast<ULONG>(std::lround(c));
+    }
+    return r;
+}
+
+std::vector<ULONG> &tipos_panel()
+{
+    static std::vector<ULONG> pila;
+    return pila;
+}
+
+}  // namespace
+
+extern "C" {
+
+ULONG pnpaleta_color_rgb(ULONG entrada)
+{
+    return tono(entrada, 0x40, 0xC0);
+}
+
+ULONG pnpaleta_color_rgbe_tema_fondo(ULONG entrada)
+{
+    return tono(entrada, 0xE0, 0x20);
+}
+
+ULONG pnpaleta_color_rgbe_tema_borde(ULONG entrada)
+{
+    return tono(entrada, 0x90, 0x40);
+}
+
+ULONG pnpaleta_color_rgbe_tema_texto(ULONG entrada)
+{
+    return tono(entrada, 0x00, 0x40);
+}
+
+ULONG pnpaleta_color_rgbe_tema_fondo_panel(void)
+{
+    return 0xF0F0F0u;
+}
+
+ULONG pnpaleta_color_rgbe_tema_fondo_grupanel(VOBOOL con_titulo, VOBOOL con_check, VOBOOL resaltado)
+{
+    ULONG oscurece = (con_titulo != FALSO ? 1u : 0u) + (con_check != FALSO ? 2u : 0u) + (resaltado != FALSO ? 4u : 0u);
+    ULONG c = 0xF8u - 2u * oscurece;
+    return rgb(c, c, c);
+}
+
+ULONG pnpaleta_color_rgbc_tema_fondo(ULONG color)
+{
+    return color;
+}
+
+ULONG pnpaleta_color_rgbc_tema_borde(ULONG color)
+{
+    return color;
+}
+
+ULONG pnpaleta_color_rgbc_tema_texto(ULONG color)
+{
+    return color;
+}
+
+ULONG pnpaleta_color_rgbc_tema_lighten(ULONG color, double cantidad)
+{
+    return ajusta(color, cantidad);
+}
+
+ULONG pnpaleta_color_rgbc_tema_modificado(ULONG color, double cantidad)
+{
+    return ajusta(color, cantidad);
+}
+
+ULONG pnpaleta_color_rgbc_tema_transformado(ULONG color, double cantidad)
+{
+    return ajusta(color, cantidad);
+}
+
+ULONG pnpaleta_tamano(ULONG entrada)
+{
+    return 4u * (entrada + 1u);
+}
+
+ULONG pnpaleta_alto_preferido_lista(void)
+{
+    return 200;
+}
+
+ULONG pnpaleta_ancho_font_px(void)
+{
+    return 7;
+}
+
+ULONG pnpaleta_alto_font_px(void)
+{
+    return 13;
+}
+
+ULONG toolkit_obtener_tamanyo_fuente_puntos(void)
+{
+    return 9;
+}
+
+void pnpaleta_dimensiones_dialogo_casi_maximizado(ULONG *ancho, ULONG *alto)
+{
+    VO_ASSERT_NO_NULL(ancho);
+    VO_ASSERT_NO_NULL(alto);
+    if (ancho != nullptr)
+        *ancho = 1800;
+    if (alto != nullptr)
+        *alto = 1000;
+}
+
+VOBOOL pnpaleta_get_dark_mode(void)
+{
+    return FALSO;
+}
+
+VOBOOL pnpaleta_con_aspecto_plano(void)
+{
+    return CIERTO;
+}
+
+void pnpaleta_apila_tipo_panel(ULONG tipo)
+{
+    tipos_panel().push_back(tipo);
+}
+
+void pnpaleta_repon_tipo_panel(void)
+{
+    bool apilado = !tipos_panel().empty();
+    VO_ASSERT(apilado);
+    if (apilado)
+        tipos_panel().pop_back();
+}
+
+}  // extern "C"
