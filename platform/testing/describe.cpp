@@ -84,6 +84,8 @@ void linea(std::ostringstream &os, const Componente_t *c, int nivel)
     std::string valor = c->valor_descrito();
     if (!valor.empty())
         os << " = " << valor;
+    if (c->negrita)
+        os << " negrita";
     if (!c->activo)
         os << " desactivado";
     if (!c->visible || capa_oculta(c))

@@ -98,6 +98,14 @@ void comp_setCursor(struct Componente_t *comp, ULONG cursor)
         comp->cursor = cursor;
 }
 
+void comp_setDimMinimaExigida(struct Componente_t *comp, ULONG ancho, ULONG alto)
+{
+    if (!PRESENTE(comp))
+        return;
+    comp->ancho_minimo = ancho;
+    comp->alto_minimo = alto;
+}
+
 void comp_dibuja(struct Componente_t *comp)
 {
     if (!PRESENTE(comp))

@@ -133,6 +133,8 @@ struct Componente_t {
     std::string fuente;
     bool negrita = false;
     ULONG ancho_maximo = VO_ULONG_NINGUNO;
+    ULONG ancho_minimo = 0;
+    ULONG alto_minimo = 0;
     std::u16string ayuda;
     std::u16string tooltip;
     std::u16string texto;

@@ -21,6 +21,8 @@ void comp_setColorFondoTransparente(struct Componente_t *comp);
 void comp_setBorde(struct Componente_t *comp, VOBOOL con_borde);
 void comp_setTipoBorde(struct Componente_t *comp, ULONG tipo_borde);
 void comp_setCursor(struct Componente_t *comp, ULONG cursor);
+/* The least size the layout gives the component, in pixels (0: as its content needs). */
+void comp_setDimMinimaExigida(struct Componente_t *comp, ULONG ancho, ULONG alto);
 /* Raises the redraw event (6) on the component and counts a refresh. */
 void comp_dibuja(struct Componente_t *comp);
 

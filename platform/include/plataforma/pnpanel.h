@@ -1,0 +1,141 @@
+/* Base panel library: ready-made panels and arrangements over the component toolkit. Every
+   panel returned is an ordinary toolkit panel owned by whoever it is placed in; panels and
+   components given to a builder are taken over (null ones are left out). */
+#ifndef PLATAFORMA_PNPANEL_H
+#define PLATAFORMA_PNPANEL_H
+
+#include <plataforma/arrays.h>
+#include <plataforma/callback.h>
+#include <plataforma/toolkit.h>
+
+VO_EXTERN_C_BEGIN
+
+/* Whether `*panel` holds a panel (a null address answers FALSO). */
+VOBOOL pnpanel_hay_panel(struct Panel_t **panel);
+/* Destroys a panel that was never placed or shown (null tolerated) and clears the pointer. */
+void pnpanel_destruye_panel(struct Panel_t **panel);
+
+/* Wrappers: a panel holding one component or panel. */
+struct Panel_t *pnpanel_encapsula(struct Componente_t *comp, ULONG margen);
+struct Panel_t *pnpanel_encapsula_pegado(struct Componente_t *comp);
+struct Panel_t *pnpanel_encapsula_panel_pegado(struct Panel_t *panel);
+struct Panel_t *pnpanel_encapsula_comp_alineado(struct Componente_t *comp, ULONG alineacion);
+struct Panel_t *pnpanel_encapsula_panel_alineado(struct Panel_t *panel, ULONG alineacion);
+/* In the centre of a border layout. */
+struct Panel_t *pnpanel_encapsula_comp_en_bordes(struct Componente_t *comp);
+struct Panel_t *pnpanel_encapsula_panel_en_bordes(struct Panel_t *panel);
+/* With vertical scrolling (resizable); `tipo` is the kind of scroll bar. */
+struct Panel_t *pnpanel_encapsula_panel_con_scroll(struct Panel_t *panel, ULONG tipo);
+/* The same outer margin on the four sides. */
+void pnpanel_set_margen_exterior(struct Panel_t *panel, ULONG margen);
+
+/* Panels one above another; `separacion` is the space between them in pixels. */
+struct Panel_t *pnpanel_crea_en_vertical_2(const char *nombre, struct Panel_t *panel1, struct Panel_t *panel2,
+                                          ULONG separacion);
+struct Panel_t *pnpanel_crea_en_vertical_3(const char *nombre, struct Panel_t *panel1, struct Panel_t *panel2,
+                                          struct Panel_t *panel3, ULONG separacion);
+struct Panel_t *pnpanel_crea_en_vertical_5(const char *nombre, struct Panel_t *panel1, struct Panel_t *panel2,
+                                          struct Panel_t *panel3, struct Panel_t *panel4, struct Panel_t *panel5,
+                                          ULONG separacion);
+
+/* Border panels: each panel at the side its name says; `con_margen` 1 keeps a margin between. */
+struct Panel_t *pnpanel_crea_en_bordes_2_centro_sur(const char *nombre, struct Panel_t *centro, struct Panel_t *sur,
+                                                   VOBOOL con_margen);
+struct Panel_t *pnpanel_crea_en_bordes_2_norte_centro(const char *nombre, struct Panel_t *norte,
+                                                     struct Panel_t *centro, VOBOOL con_margen);
+struct Panel_t *pnpanel_crea_en_bordes_2_oeste_centro(const char *nombre, struct Panel_t *oeste,
+                                                     struct Panel_t *centro, VOBOOL con_margen);
+/* The two northern panels stacked at the north. */
+struct Panel_t *pnpanel_crea_en_bordes_3_norte_norte_centro(const char *nombre, struct Panel_t *norte1,
+                                                           struct Panel_t *norte2, struct Panel_t *centro,
+                                                           VOBOOL con_margen);
+struct Panel_t *pnpanel_crea_en_bordes_3_norte_centro_sur(const char *nombre, struct Panel_t *norte,
+                                                         struct Panel_t *centro, struct Panel_t *sur,
+                                                         VOBOOL con_margen);
+
+/* Two panels side by side (`tipo` 2) or one above the other (any other kind), the first
+   taking the share `proporcion` (0 to 1) of the length. */
+struct Panel_t *pnpanel_crea_en_proporcion_horizontal(const char *nombre, struct Panel_t *panel1,
+                                                     struct Panel_t *panel2, double proporcion, ULONG tipo);
+
+/* A horizontal separator line, an empty background panel of a given size in pixels, one that
+   fills what it is given, and a bold text (`ancho_maximo` 0: no limit). */
+struct Panel_t *pnpanel_linea_horizontal(void);
+struct Panel_t *pnpanel_panel_fondo_vacio_con_tamanyo(ULONG ancho, ULONG alto);
+struct Panel_t *pnpanel_panel_fondo_vacio_con_tamano_maximizado(void);
+struct Panel_t *pnpanel_panel_texto_negrita_u(const WCHAR *texto, ULONG ancho_maximo);
+/* Appends a line of text to a vertical panel; with `no_es_primera` 1 a small space goes
+   before it. */
+void pnpanel_append_texto_informacion_a_panel_u(struct Panel_t *panel, const WCHAR *texto, ULONG ancho_maximo,
+                                               VOBOOL no_es_primera);
+
+/* Edit lines: a label and a component, as one panel named after the component. The alignment
+   object lines the labels of several lines up in a column. */
+struct pnpanel_alineacion_t;
+/* Returns a new alignment of labels to the left, taken over by the panel it is given to. */
+struct pnpanel_alineacion_t *pnpanel_ed_ali_izquierda(void);
+/* A label and a read-only text (both copied). */
+struct Panel_t *pnpanel_ed_texto_simple_u(const WCHAR *etiqueta, const WCHAR *texto);
+/* A label and a text edit bound to `*dato` (written back on acceptance; see
+   nousar_edittext_creaConDato_u). */
+struct Panel_t *pnpanel_ed_texto_u(const char *nombre, const WCHAR *etiqueta, WCHAR **dato, ULONG longitud_maxima);
+/* The line's label in bold. */
+void pnpanel_ed_set_en_negrita_titulo(struct Panel_t *linea);
+/* Lines one above another with their labels aligned by `alineacion` (taken over; may be null). */
+struct Panel_t *pnpanel_crea_en_vertical_edits_2(const char *nombre, struct pnpanel_alineacion_t *alineacion,
+                                                struct Panel_t *linea1);
+struct Panel_t *pnpanel_crea_en_vertical_edits_3(const char *nombre, struct pnpanel_alineacion_t *alineacion,
+                                                struct Panel_t *linea1, struct Panel_t *linea2);
+
+/* Radio groups: options that each store a value; the group writes the chosen option's value
+   into the host's variable (borrowed) when the dialog accepts. `tipo_valor` ("ULONG",
+   "VOBOOL") names the variable's type. The option whose value the variable holds starts
+   chosen. A group is destroyed with the panel made from it (radiogru_panel_*), or with
+   radiogru_destruye when no panel is made. */
+struct radiogru_t;
+struct radiogru_t *radiogru_nousar_crea_ulong(const char *nombre, ULONG *dato, ULONG num_columnas,
+                                              VOBOOL horizontal, const char *tipo_valor);
+struct radiogru_t *radiogru_nousar_crea_vobool(const char *nombre, VOBOOL *dato, ULONG num_columnas,
+                                               VOBOOL horizontal, const char *tipo_valor);
+/* Adds an option named `nombre` showing `texto` (copied) that stores `valor`. `imagen` is
+   borrowed (may be null), `tooltip` and `ayuda` are copied (may be null), `panel_asociado` (may
+   be null) is taken over and enabled only while the option is chosen; the colours are 0xRRGGBB
+   or VO_ULONG_NINGUNO for the theme's. The four reserved words are passed as 0. `activa` 0
+   adds it disabled. `tipo_valor` must be the group's. */
+void radiogru_nousar_anade_u(struct radiogru_t *grupo, const char *nombre, const struct Imagen_t *imagen,
+                             const WCHAR *texto, const WCHAR *tooltip, const WCHAR *ayuda,
+                             struct Panel_t *panel_asociado, ULONG color_fondo, ULONG color_texto, ULONG valor,
+                             ULONG reservado1, ULONG reservado2, ULONG reservado3, ULONG reservado4, VOBOOL activa,
+                             const char *tipo_valor);
+/* Disables option `indice` (in the order added). */
+void radiogru_desactiva_boton(struct radiogru_t *grupo, ULONG indice);
+/* The options in a vertical panel headed by `titulo` (copied; null: none) with `margen` pixels
+   around; the panel takes the group over. */
+struct Panel_t *radiogru_panel_vertical_con_titulo_u(struct radiogru_t *grupo, const WCHAR *titulo, ULONG margen);
+/* The options in a vertical panel, and in `*panel_capas` a layered panel with one layer per
+   option (its associated panel, or an empty one) that shows the chosen option's layer. */
+struct Panel_t *radiogru_panel_vertical_con_capas(struct radiogru_t *grupo, struct Panel_t **panel_capas);
+void radiogru_destruye(struct radiogru_t **grupo);
+
+/* A list of data that die together: each datum is destroyed with its function, given the
+   address of the datum's pointer, last-in first-out, when the list is destroyed. */
+struct ebadtaso_t;
+struct ebadtaso_t *ebadtaso_crea(void);
+/* Takes `dato` over. */
+void ebadtaso_nousar_append_dato_asociado(struct ebadtaso_t *lista, void *dato, comp_FPtr_destruye_dato destruye);
+void ebadtaso_destruye(struct ebadtaso_t **lista);
+
+/* The component takes over a pointer array (its elements destroyed with `destruye_elemento`
+   when it is not null), an array of arrays (each inner array destroyed with its elements by
+   `destruye_elemento`), a datum with its destroy function, or a callback. */
+void rcpcomun_nousar_destruyeDatoAsociadoArray(struct Componente_t *comp, ArrPuntero *array,
+                                               arr_FPtr_destruye destruye_elemento);
+void rcpcomun_nousar_destruyeDatoAsociadoArrayArray(struct Componente_t *comp, ArrPuntero *array,
+                                                    arr_FPtr_destruye destruye_elemento);
+void rcpcomun_nousar_destruyeDatoAsociadoBasico(struct Componente_t *comp, void *dato,
+                                                comp_FPtr_destruye_dato destruye);
+void rcpcomun_nousar_destruyeDatoAsociadoCallback(struct Componente_t *comp, Callback *callback);
+
+VO_EXTERN_C_END
+
+#endif

@@ -1,0 +1,83 @@
+// Edit lines: a label and a component, lined up in columns.
+#define VO_ORIGEN "pnpanel"
+
+#include <plataforma/pnpanel.h>
+
+#include <plataforma/asercion.h>
+
+// Lines reach their label through the toolkit's model.
+#include "../toolkit/modelo.h"
+
+#include <initializer_list>
+
+// Labels to the left, in a column as wide as the widest.
+struct pnpanel_alineacion_t {
+    ULONG alineacion = 0;
+};
+
+namespace {
+
+// A line is a horizontal box "linea": the label "etiqueta" and the component.
+Panel_t *linea(const WCHAR *etiqueta, Componente_t *comp)
+{
+    Panel_t *panel = panel_creaConDisposicion(comp != nullptr ? comp->nombre.c_str() : "linea", dispcaja_creaCajaHorizontal());
+    panel_anade(panel, sttext_crea_u("etiqueta", etiqueta != nullptr ? etiqueta : u""));
+    panel_anade(panel, comp);
+    return panel;
+}
+
+Panel_t *lineas(const char *nombre, pnpanel_alineacion_t *alineacion, std::initializer_list<Panel_t *> paneles)
+{
+    Panel_t *panel = panel_creaConDisposicion(nombre, dispcaja_creaGrid(static_cast<ULONG>(paneles.size()), 1));
+    for (Panel_t *p : paneles)
+        if (p != nullptr)
+            panel_anadePanel(panel, p);
+    delete alineacion;
+    return panel;
+}
+
+}  // namespace
+
+extern "C" {
+
+struct pnpanel_alineacion_t *pnpanel_ed_ali_izquierda(void)
+{
+    return new pnpanel_alineacion_t;
+}
+
+struct Panel_t *pnpanel_ed_texto_simple_u(const WCHAR *etiqueta, const WCHAR *texto)
+{
+    Componente_t *valor = sttext_crea_u("texto", texto != nullptr ? texto : u"");
+    return linea(etiqueta, valor);
+}
+
+struct Panel_t *pnpanel_ed_texto_u(const char *nombre, const WCHAR *etiqueta, WCHAR **dato, ULONG longitud_maxima)
+{
+    return linea(etiqueta, edittext_getComp(nousar_edittext_creaConDato_u(nombre, dato, longitud_maxima)));
+}
+
+void pnpanel_ed_set_en_negrita_titulo(struct Panel_t *linea_)
+{
+    VO_ASSERT_NO_NULL(linea_);
+    if (linea_ == nullptr)
+        return;
+    // The label is the line's first component.
+    bool es_linea = !linea_->hijos.empty() && linea_->hijos.front()->tipo == tk::Tipo::Texto;
+    VO_ASSERT(es_linea);
+    if (es_linea)
+        linea_->hijos.front()->negrita = true;
+}
+
+struct Panel_t *pnpanel_crea_en_vertical_edits_2(const char *nombre, struct pnpanel_alineacion_t *alineacion,
+                                                struct Panel_t *linea1)
+{
+    return lineas(nombre, alineacion, {linea1});
+}
+
+struct Panel_t *pnpanel_crea_en_vertical_edits_3(const char *nombre, struct pnpanel_alineacion_t *alineacion,
+                                                struct Panel_t *linea1, struct Panel_t *linea2)
+{
+    return lineas(nombre, alineacion, {linea1, linea2});
+}
+
+}  // extern "C"

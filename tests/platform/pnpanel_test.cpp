@@ -1,0 +1,154 @@
+// The base panel library: arrangements, radio groups, edit lines, data that die with their owner.
+#include <orvanes2_testing/entorno_limpio.h>
+#include <orvanes2_testing/textos.h>
+
+#include <plataforma/pnpanel.h>
+
+#include <gtest/gtest.h>
+
+using orv2_testing::Dialogo;
+
+namespace {
+
+using Pnpanel = orv2_testing::EntornoLimpio;
+
+Panel_t *radio_colores(ULONG *color)
+{
+    radiogru_t *grupo = radiogru_nousar_crea_ulong("colores", color, 0, 0, "ULONG");
+    radiogru_nousar_anade_u(grupo, "rojo", nullptr, u"Rojo", nullptr, nullptr, nullptr, VO_ULONG_NINGUNO,
+                            VO_ULONG_NINGUNO, 10, 0, 0, 0, 0, CIERTO, "ULONG");
+    radiogru_nousar_anade_u(grupo, "verde", nullptr, u"Verde", nullptr, nullptr, nullptr, VO_ULONG_NINGUNO,
+                            VO_ULONG_NINGUNO, 20, 0, 0, 0, 0, CIERTO, "ULONG");
+    radiogru_nousar_anade_u(grupo, "azul", nullptr, u"Azul", nullptr, nullptr, nullptr, VO_ULONG_NINGUNO,
+                            VO_ULONG_NINGUNO, 30, 0, 0, 0, 0, CIERTO, "ULONG");
+    radiogru_desactiva_boton(grupo, 2);
+    return radiogru_panel_vertical_con_titulo_u(grupo, u"Color", 5);
+}
+
+TEST_F(Pnpanel, RadioGroupWritesTheChosenValueOnlyWhenAccepted)
+{
+    for (bool acepta : {true, false}) {
+        SCOPED_TRACE(acepta ? "accepted" : "cancelled");
+        ULONG color = 20;
+        usuario.espera("radio", [&](Dialogo &d) {
+            EXPECT_EQ(comp_estaMarcado(d.componente("verde")), 1) << "the variable's option starts chosen";
+            d.pulsa("colores/rojo");
+            d.pulsa("rojo");  // clicking the chosen option keeps it chosen
+            EXPECT_EQ(comp_estaMarcado(d.componente("rojo")), 1);
+            EXPECT_EQ(comp_estaMarcado(d.componente("verde")), 0);
+            EXPECT_EQ(comp_estaActivo(d.componente("azul")), 0);
+            EXPECT_EQ(color, 20u);
+            if (acepta)
+                d.acepta();
+            else
+                d.cancela();
+        });
+        EXPECT_EQ(dlgokcan_lanzaDialogoAceptado_u("radio", nullptr, u"Radio", radio_colores(&color), FALSO), acepta);
+        EXPECT_TRUE(usuario.comprueba_fin());
+        EXPECT_EQ(color, acepta ? 10u : 20u);
+    }
+}
+
+TEST_F(Pnpanel, RadioGroupWithLayersShowsTheChosenOptionsLayer)
+{
+    VOBOOL valor = FALSO;
+    radiogru_t *grupo = radiogru_nousar_crea_vobool("sust", &valor, 0, 0, "VOBOOL");
+    radiogru_nousar_anade_u(grupo, "CIERTO", nullptr, u"Sí", nullptr, nullptr, panel_crea("detalle_si"),
+                            VO_ULONG_NINGUNO, VO_ULONG_NINGUNO, 1, 0, 0, 0, 0, CIERTO, "VOBOOL");
+    radiogru_nousar_anade_u(grupo, "FALSO", nullptr, u"No", nullptr, nullptr, nullptr, VO_ULONG_NINGUNO,
+                            VO_ULONG_NINGUNO, 0, 0, 0, 0, 0, CIERTO, "VOBOOL");
+    Panel_t *capas = nullptr;
+    Panel_t *opciones = radiogru_panel_vertical_con_capas(grupo, &capas);
+    ASSERT_NE(capas, nullptr);
+    EXPECT_EQ(dispcapa_getCapa(capas), 1u);
+    usuario.espera("sust", [&](Dialogo &d) {
+        d.pulsa("CIERTO");
+        EXPECT_EQ(dispcapa_getCapa(capas), 0u);
+        d.acepta();
+    });
+    // The layered panel dies first here, then the group with the options.
+    Panel_t *todo = pnpanel_crea_en_vertical_2("todo", capas, opciones, 0);
+    EXPECT_EQ(dlgokcan_lanzaDialogoAceptado_u("sust", nullptr, u"Sustituir", todo, FALSO), 1);
+    EXPECT_TRUE(usuario.comprueba_fin());
+    EXPECT_EQ(valor, 1);
+}
+
+TEST_F(Pnpanel, EditLinesAndArrangements)
+{
+    WCHAR *nombre = nullptr;
+    Panel_t *linea1 = pnpanel_ed_texto_simple_u(u"Ruta", u"/obra");
+    pnpanel_ed_set_en_negrita_titulo(linea1);
+    Panel_t *linea2 = pnpanel_ed_texto_u("nombre", u"Nombre", &nombre, 20);
+    Panel_t *lineas = pnpanel_crea_en_vertical_edits_3("descrip", pnpanel_ed_ali_izquierda(), linea1, linea2);
+    Panel_t *lado = pnpanel_crea_en_proporcion_horizontal("lado", panel_crea("logo"), lineas, 0.6, 2);
+    Panel_t *todo = pnpanel_crea_en_bordes_2_centro_sur("avisos", lado,
+                                                        pnpanel_encapsula(sttext_creaSimple_u(u"¿Desea continuar?"), 5), 1);
+    usuario.espera("lineas", [&](Dialogo &d) {
+        EXPECT_EQ(d.describe(), "dialogo \"lineas\" \"Líneas\" aceptar_cancelar\n"
+                                "  botones: aceptar=\"Aceptar\" cancelar=\"Cancelar\"\n"
+                                "  panel \"avisos\" bordes\n"
+                                "    panel \"lado\" proporcion_horizontal en=centro\n"
+                                "      panel \"logo\" caja_vertical en=0.60\n"
+                                "      panel \"descrip\" grid 2x1 en=0.40\n"
+                                "        panel \"texto\" caja_horizontal en=(0,0)\n"
+                                "          texto \"etiqueta\" texto=\"Ruta\" negrita\n"
+                                "          texto \"texto\" texto=\"/obra\"\n"
+                                "        panel \"nombre\" caja_horizontal en=(1,0)\n"
+                                "          texto \"etiqueta\" texto=\"Nombre\"\n"
+                                "          edit \"nombre\" = \"\"\n"
+                                "    panel \"capsula\" caja_vertical en=sur\n"
+                                "      texto \"texto\" texto=\"¿Desea continuar?\"\n");
+        d.escribe("nombre/nombre", "Obra nueva");
+        d.acepta();
+    });
+    EXPECT_EQ(dlgokcan_lanzaDialogoAceptado_u("lineas", nullptr, u"Líneas", todo, FALSO), 1);
+    EXPECT_TRUE(usuario.comprueba_fin());
+    EXPECT_EQ(orv2_testing::toma(nombre), u"Obra nueva");
+}
+
+TEST_F(Pnpanel, UnshownPanels)
+{
+    Panel_t *panel = panel_crea("p");
+    EXPECT_EQ(pnpanel_hay_panel(&panel), 1);
+    pnpanel_destruye_panel(&panel);
+    EXPECT_EQ(panel, nullptr);
+    EXPECT_EQ(pnpanel_hay_panel(&panel), 0);
+    EXPECT_EQ(pnpanel_hay_panel(nullptr), 0);
+    pnpanel_destruye_panel(&panel);
+    pnpanel_destruye_panel(nullptr);
+}
+
+std::vector<int> *g_destruidos = nullptr;
+void destruye_entero(void **dato)
+{
+    g_destruidos->push_back(*static_cast<int *>(*dato));
+    *dato = nullptr;
+}
+
+void nada(const vemospy_bloque_t *) {}
+
+TEST_F(Pnpanel, DataThatDieWithTheirOwner)
+{
+    std::vector<int> destruidos;
+    g_destruidos = &destruidos;
+    int valores[4] = {1, 2, 3, 4};
+    ebadtaso_t *lista = ebadtaso_crea();
+    ebadtaso_nousar_append_dato_asociado(lista, &valores[0], destruye_entero);
+    ebadtaso_nousar_append_dato_asociado(lista, &valores[1], destruye_entero);
+    ebadtaso_destruye(&lista);
+    EXPECT_EQ(lista, nullptr);
+    EXPECT_EQ(destruidos, (std::vector<int>{2, 1}));
+
+    destruidos.clear();
+    Panel_t *panel = panel_crea("p");
+    ArrPuntero *array = arr_CreaPunteroConTipo(0, int);
+    arr_AppendPunteroConTipo(array, &valores[2], int);
+    arr_AppendPunteroConTipo(array, &valores[3], int);
+    rcpcomun_nousar_destruyeDatoAsociadoArray(panel_getComp(panel), array, destruye_entero);
+    rcpcomun_nousar_destruyeDatoAsociadoCallback(panel_getComp(panel), callback_nousar_crea(nada, nullptr));
+    pnpanel_destruye_panel(&panel);
+    EXPECT_EQ(destruidos, (std::vector<int>{3, 4}));
+    g_destruidos = nullptr;
+}
+
+}  // namespace
