@@ -77,14 +77,12 @@ Panel_t *lateral_por_defecto(const char *nombre, Panel_t *logo, Panel_t *capas)
 
 }  // namespace
 
-extern "C" {
+namespace tk {
 
-VOBOOL dlgokcan_lanzaAsistenteCompleto_u(const char *id, struct Dialogo_t *padre, const WCHAR *titulo,
-                                         struct Panel_t *panel_capas, struct Panel_t *panel_logo,
-                                         struct Panel_t *panel_comun, dlgokcan_FPtr_panel_lateral panel_lateral,
-                                         VOBOOL opcion1, VOBOOL opcion2, VOBOOL opcion3,
-                                         struct Callback_t *callback_activa, VOBOOL redimensionable,
-                                         VOBOOL escape_cancela)
+Dialogo_t *crea_asistente(const char *id, Dialogo_t *padre, const WCHAR *titulo, Panel_t *panel_capas,
+                          Panel_t *panel_logo, Panel_t *panel_comun, dlgokcan_FPtr_panel_lateral panel_lateral,
+                          VOBOOL opcion1, VOBOOL opcion2, VOBOOL opcion3, struct Callback_t *callback_activa,
+                          VOBOOL redimensionable, VOBOOL escape_cancela)
 {
     bool con_capas = panel_capas != nullptr && panel_capas->disposicion->tipo == tk::TipoDisposicion::Capas;
     VO_ASSERT(con_capas);
@@ -92,7 +90,7 @@ VOBOOL dlgokcan_lanzaAsistenteCompleto_u(const char *id, struct Dialogo_t *padre
         panel_destruye(&panel_capas);
         panel_destruye(&panel_logo);
         panel_destruye(&panel_comun);
-        return FALSO;
+        return nullptr;
     }
     Panel_t *cuerpo = panel_capas;
     if (panel_logo != nullptr) {
@@ -120,8 +118,25 @@ VOBOOL dlgokcan_lanzaAsistenteCompleto_u(const char *id, struct Dialogo_t *padre
     tk::anade_boton(d, "finalizar", u"Finalizar", tk::Rol::Finalizar);
     tk::anade_boton(d, "cancelar", u"Cancelar", tk::Rol::Cancelar);
     tk::actualiza_botones(d);
-    tk::ejecuta_modal(d);
-    VOBOOL aceptado = d->resultado != 0 ? CIERTO : FALSO;
+    return d;
+}
+
+}  // namespace tk
+
+extern "C" {
+
+VOBOOL dlgokcan_lanzaAsistenteCompleto_u(const char *id, struct Dialogo_t *padre, const WCHAR *titulo,
+                                         struct Panel_t *panel_capas, struct Panel_t *panel_logo,
+                                         struct Panel_t *panel_comun, dlgokcan_FPtr_panel_lateral panel_lateral,
+                                         VOBOOL opcion1, VOBOOL opcion2, VOBOOL opcion3,
+                                         struct Callback_t *callback_activa, VOBOOL redimensionable,
+                                         VOBOOL escape_cancela)
+{
+    Dialogo_t *d = tk::crea_asistente(id, padre, titulo, panel_capas, panel_logo, panel_comun, panel_lateral, opcion1,
+                                      opcion2, opcion3, callback_activa, redimensionable, escape_cancela);
+    if (d == nullptr)
+        return FALSO;
+    VOBOOL aceptado = dlgokcan_mostrarAceptado(d);
     dialogo_destruye(&d);
     return aceptado;
 }

@@ -13,6 +13,12 @@ Dialogo_t *crea_dialogo(Clase clase, const char *id, Dialogo_t *padre, const WCH
 // A button of the dialog itself (OK, Cancel...), owned by the dialog.
 Componente_t *anade_boton(Dialogo_t *dialogo, const char *nombre, std::u16string texto, Rol rol, ULONG numero = 0);
 
+// The full assistant, unshown (null, reported, when `panel_capas` is not a layered panel: the
+// panels are then destroyed). See dlgokcan_lanzaAsistenteCompleto_u.
+Dialogo_t *crea_asistente(const char *id, Dialogo_t *padre, const WCHAR *titulo, Panel_t *panel_capas,
+                          Panel_t *panel_logo, Panel_t *panel_comun, dlgokcan_FPtr_panel_lateral panel_lateral,
+                          VOBOOL opcion1, VOBOOL opcion2, VOBOOL opcion3, struct Callback_t *callback_activa,
+                          VOBOOL redimensionable, VOBOOL escape_cancela);
 // Enables the assistant's Previous and Next as its visible layer allows (asistente.cpp).
 void actualiza_botones(Dialogo_t *dialogo);
 
