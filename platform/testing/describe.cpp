@@ -4,6 +4,8 @@
 #include "toolkit/modelo.h"
 #include "toolkit/textos.h"
 
+#include <plataforma/imagen.h>
+
 #include <cstdio>
 #include <sstream>
 
@@ -81,6 +83,12 @@ void linea(std::ostringstream &os, const Componente_t *c, int nivel)
                    c->tipo == tk::Tipo::EditDouble;
     if (!es_edit && !c->texto.empty())
         os << " texto=" << entre_comillas(c->texto);
+    if (c->imagen != nullptr)
+        os << " imagen=" << imagen_getAncho(c->imagen) << "x" << imagen_getAlto(c->imagen);
+    if (c->tipo == tk::Tipo::Boton && static_cast<const tk::Boton *>(c)->conmutable)
+        os << (c->marcado ? " pulsado" : " sin_pulsar");
+    if (c->tipo == tk::Tipo::Menu && static_cast<const ArbMenu_t *>(c)->conmutable)
+        os << (c->marcado ? " pulsado" : " sin_pulsar");
     std::string valor = c->valor_descrito();
     if (!valor.empty())
         os << " = " << valor;

@@ -9,6 +9,7 @@
 #include <plataforma/toolkit/receptor.h>
 #include <plataforma/toolkit/controles.h>
 #include <plataforma/toolkit/dialogo.h>
+#include <plataforma/toolkit/menu.h>
 #include <plataforma/toolkit/paleta.h>
 
 VO_EXTERN_C_BEGIN

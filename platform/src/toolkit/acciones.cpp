@@ -56,6 +56,8 @@ bool pulsa_boton(Boton *b)
     Dialogo_t *d = dialogo_de(b);
     switch (b->rol) {
     case Rol::Ninguno:
+        if (b->conmutable)
+            b->marcado = !b->marcado;
         lanza_accion(b, nullptr);
         return true;
     case Rol::Aceptar:
@@ -147,6 +149,17 @@ bool pulsa(Componente_t *comp)
         if (!comp->muerto)
             lanza_comp(comp, COMP_EVENTO_CAMBIO_DATOS);
         return true;
+    case Tipo::Menu: {
+        auto *opcion = static_cast<ArbMenu_t *>(comp);
+        if (opcion->es_menu)
+            return false;
+        if (opcion->conmutable)
+            opcion->marcado = !opcion->marcado;
+        lanza_accion(opcion, opcion);
+        return true;
+    }
+    case Tipo::Separador:
+        return false;
     default:
         lanza_accion(comp, nullptr);
         return true;

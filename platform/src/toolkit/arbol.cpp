@@ -6,6 +6,7 @@
 #include "modelo.h"
 
 #include <plataforma/asercion.h>
+#include <plataforma/imagen.h>
 
 #include <algorithm>
 
@@ -16,6 +17,7 @@ Componente_t::Componente_t(tk::Tipo t, const char *n) : tipo(t), nombre(n != nul
 
 Componente_t::~Componente_t()
 {
+    imagen_destruye(&imagen);
     tk::cuenta_destruido();
 }
 
@@ -41,6 +43,7 @@ const char *nombre_tipo(Tipo tipo)
     case Tipo::Imagen: return "imagen";
     case Tipo::Menu: return "menu";
     case Tipo::Toolbar: return "toolbar";
+    case Tipo::Separador: return "separador";
     }
     return "?";
 }

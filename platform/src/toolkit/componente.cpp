@@ -7,6 +7,7 @@
 #include "textos.h"
 
 #include <plataforma/asercion.h>
+#include <plataforma/imagen.h>
 
 namespace {
 
@@ -104,6 +105,16 @@ void comp_setDimMinimaExigida(struct Componente_t *comp, ULONG ancho, ULONG alto
         return;
     comp->ancho_minimo = ancho;
     comp->alto_minimo = alto;
+}
+
+void comp_setIcono(struct Componente_t *comp, struct Imagen_t *imagen)
+{
+    if (!PRESENTE(comp)) {
+        imagen_destruye(&imagen);
+        return;
+    }
+    imagen_destruye(&comp->imagen);
+    comp->imagen = imagen;
 }
 
 void comp_dibuja(struct Componente_t *comp)

@@ -24,6 +24,7 @@ enum class Tipo {
     Imagen,
     Menu,
     Toolbar,
+    Separador,
 };
 // Kind name used by describe and the refresh counters ("panel", "edit"...).
 const char *nombre_tipo(Tipo tipo);
@@ -135,6 +136,7 @@ struct Componente_t {
     ULONG ancho_maximo = VO_ULONG_NINGUNO;
     ULONG ancho_minimo = 0;
     ULONG alto_minimo = 0;
+    struct Imagen_t *imagen = nullptr;  // owned: the icon or picture it shows
     std::u16string ayuda;
     std::u16string tooltip;
     std::u16string texto;
@@ -231,6 +233,17 @@ struct StText_t : Componente_t {
     StText_t(const char *nombre, std::u16string texto, bool negrita);
 };
 
+// A menu tree or one of its options; `marcado` is a toggle option's pressed state.
+struct ArbMenu_t : Componente_t {
+    ArbMenu_t(const char *nombre, std::u16string texto, bool es_menu);
+    bool es_menu;
+    bool conmutable = false;
+    ULONG tecla = 0;
+    ULONG modificadores = 0;
+    arbmenu_FPtr_visibilidad visibilidad = nullptr;
+    const void *dato_extra = nullptr;
+};
+
 namespace tk {
 
 // What a dialog button does when pressed.
@@ -240,6 +253,7 @@ struct Boton : Componente_t {
     Boton(const char *nombre, std::u16string texto, Rol rol, ULONG numero = 0);
     Rol rol;
     ULONG numero;  // answer number of a three-button dialog's button
+    bool conmutable = false;  // a toolbar toggle: a click flips `marcado`
 };
 
 enum class Clase {

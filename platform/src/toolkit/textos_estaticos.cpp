@@ -35,6 +35,13 @@ struct Componente_t *sttext_creaNegrita_u(const WCHAR *texto)
     return new StText_t("negrita", tk::de_wide(texto), true);
 }
 
+struct Componente_t *sttext_creaIcono(struct Imagen_t *imagen)
+{
+    auto *t = new StText_t("icono", u"", false);
+    t->imagen = imagen;
+    return t;
+}
+
 struct StText_t *sttext_getStText(struct Componente_t *comp)
 {
     VO_ASSERT_NO_NULL(comp);

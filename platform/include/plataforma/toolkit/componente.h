@@ -23,6 +23,8 @@ void comp_setTipoBorde(struct Componente_t *comp, ULONG tipo_borde);
 void comp_setCursor(struct Componente_t *comp, ULONG cursor);
 /* The least size the layout gives the component, in pixels (0: as its content needs). */
 void comp_setDimMinimaExigida(struct Componente_t *comp, ULONG ancho, ULONG alto);
+/* The image the component shows, taken over (null: none); the old one is destroyed. */
+void comp_setIcono(struct Componente_t *comp, struct Imagen_t *imagen);
 /* Raises the redraw event (6) on the component and counts a refresh. */
 void comp_dibuja(struct Componente_t *comp);
 

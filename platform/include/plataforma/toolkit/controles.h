@@ -73,6 +73,8 @@ struct Componente_t *sttext_crea_u(const char *nombre, const WCHAR *texto);
 struct Componente_t *sttext_creaSimple(const char *texto);
 struct Componente_t *sttext_creaSimple_u(const WCHAR *texto);
 struct Componente_t *sttext_creaNegrita_u(const WCHAR *texto);
+/* A static text showing an image (taken over; may be null), named "icono". */
+struct Componente_t *sttext_creaIcono(struct Imagen_t *imagen);
 struct StText_t *sttext_getStText(struct Componente_t *comp);
 void sttext_establaceAnchoMaximo(struct StText_t *texto, ULONG ancho);
 
