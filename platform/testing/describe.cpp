@@ -120,6 +120,14 @@ std::string describe(Dialogo_t *dialogo)
         os << " modeless";
     if (!dialogo->escape_cancela)
         os << " sin_escape";
+    if (dialogo->barra_fina)
+        os << " barra_fina";
+    if (dialogo->con_posicion)
+        os << " en=(" << dialogo->x << "," << dialogo->y << ")";
+    if (dialogo->clase == tk::Clase::Programa && dialogo->opciones[0])
+        os << " ventana_principal";
+    if (dialogo->clase == tk::Clase::Asistente)
+        os << " opciones=" << dialogo->opciones[0] << dialogo->opciones[1] << dialogo->opciones[2];
     if (!dialogo->activo)
         os << " desactivado";
     os << "\n";
