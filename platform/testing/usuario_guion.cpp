@@ -106,6 +106,12 @@ void Dialogo::selecciona(const std::string &ruta, ULONG indice)
         comprueba(tk::selecciona(c, indice), *this, "select item " + std::to_string(indice) + " of", ruta);
 }
 
+void Dialogo::raton(const std::string &ruta, ULONG ranura, ULONG x, ULONG y, ULONG boton, ULONG modificadores)
+{
+    if (Componente_t *c = componente(ruta))
+        comprueba(tk::raton(c, ranura, x, y, boton, modificadores), *this, "use the mouse on", ruta);
+}
+
 void Dialogo::tecla(const std::string &ruta, ULONG codigo, ULONG modificadores)
 {
     if (Componente_t *c = componente(ruta))

@@ -219,6 +219,18 @@ bool selecciona(Componente_t *comp, ULONG indice)
     return true;
 }
 
+bool raton(Componente_t *comp, ULONG ranura, ULONG x, ULONG y, ULONG boton, ULONG modificadores)
+{
+    if (!alcanzable(comp) || ranura < RATON_CLIC || ranura > RATON_CLIC_DERECHO)
+        return false;
+    Despacho despacho(comp);
+    if (ranura == RATON_DOBLE_CLIC)
+        lanza_raton(comp, RATON_CLIC, x, y, boton, modificadores);
+    if (!comp->muerto)
+        lanza_raton(comp, ranura, x, y, boton, modificadores);
+    return true;
+}
+
 bool tecla(Componente_t *comp, ULONG codigo, ULONG modificadores)
 {
     if (!alcanzable(comp))

@@ -29,6 +29,10 @@ bool selecciona(Componente_t *comp, ULONG indice);
 // A key on a component: its key receptors; Escape and Enter not consumed reach the dialog.
 bool tecla(Componente_t *comp, ULONG codigo, ULONG modificadores);
 
+// The mouse on a component: its mouse receptors of that slot (RATON_*), at a point of it.
+// A double click raises a click first, as a real one does.
+bool raton(Componente_t *comp, ULONG ranura, ULONG x, ULONG y, ULONG boton, ULONG modificadores);
+
 // Key codes the toolkit itself handles.
 constexpr ULONG TECLA_INTRO = 0x0D;
 constexpr ULONG TECLA_ESCAPE = 0x1B;

@@ -267,6 +267,11 @@ void comp_anadeReceptorTecla(struct Componente_t *comp, struct ReceptorTecla_t *
     anade_receptor(comp, receptor, &Componente_t::rcp_tecla, __LINE__);
 }
 
+void comp_anadeReceptorRaton(struct Componente_t *comp, struct ReceptorRaton_t *receptor)
+{
+    anade_receptor(comp, receptor, &Componente_t::rcp_raton, __LINE__);
+}
+
 void comp_provocaClickSimulado(struct Componente_t *comp)
 {
     if (!PRESENTE(comp))

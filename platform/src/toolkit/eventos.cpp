@@ -165,6 +165,21 @@ bool lanza_tecla(Componente_t *comp, ULONG tecla, ULONG modificadores)
     return evento.consumida;
 }
 
+bool lanza_raton(Componente_t *comp, ULONG ranura, ULONG x, ULONG y, ULONG boton, ULONG modificadores)
+{
+    if (ranura < RATON_CLIC || ranura > RATON_CLIC_DERECHO)
+        return false;
+    Despacho despacho(comp);
+    EventoRaton_t evento{comp, dialogo_de(comp), ranura, x, y, boton, modificadores};
+    size_t n = comp->rcp_raton.size();
+    for (size_t i = 0; i < n && i < comp->rcp_raton.size() && !evento.consumido; ++i) {
+        ReceptorRaton_t *r = comp->rcp_raton[i].get();
+        if (rcpraton_FPtr manejador = r->manejadores[ranura - 1])
+            manejador(&evento, r->bloque.bloque);
+    }
+    return evento.consumido;
+}
+
 bool lanza_ventana(Dialogo_t *dialogo, ULONG codigo)
 {
     Despacho despacho(dialogo);
@@ -214,6 +229,56 @@ struct ReceptorTecla_t *rcptecla_creaConDato(ULONG tecla, rcptecla_FPtr manejado
 {
     VO_ASSERT_NO_NULL(manejador);
     return new ReceptorTecla_t{tecla, modificadores, manejador, tk::Bloque(bloque)};
+}
+
+struct ReceptorRaton_t *rcpraton_creaConDato(rcpraton_FPtr clic, rcpraton_FPtr pulsado, rcpraton_FPtr soltado,
+                                             rcpraton_FPtr doble_clic, rcpraton_FPtr movido,
+                                             rcpraton_FPtr arrastrado, rcpraton_FPtr entra, rcpraton_FPtr sale,
+                                             rcpraton_FPtr rueda, rcpraton_FPtr clic_derecho,
+                                             vemospy_bloque_t *bloque)
+{
+    return new ReceptorRaton_t{{clic, pulsado, soltado, doble_clic, movido, arrastrado, entra, sale, rueda, clic_derecho},
+                               tk::Bloque(bloque)};
+}
+
+ULONG evtraton_getRanura(const struct EventoRaton_t *evento)
+{
+    VO_ASSERT_NO_NULL(evento);
+    return evento != nullptr ? evento->ranura : 0;
+}
+
+void evtraton_getPunto(const struct EventoRaton_t *evento, ULONG *x, ULONG *y)
+{
+    VO_ASSERT_NO_NULL(evento);
+    if (x != nullptr)
+        *x = evento != nullptr ? evento->x : 0;
+    if (y != nullptr)
+        *y = evento != nullptr ? evento->y : 0;
+}
+
+ULONG evtraton_getBoton(const struct EventoRaton_t *evento)
+{
+    VO_ASSERT_NO_NULL(evento);
+    return evento != nullptr ? evento->boton : 0;
+}
+
+ULONG evtraton_getModificadores(const struct EventoRaton_t *evento)
+{
+    VO_ASSERT_NO_NULL(evento);
+    return evento != nullptr ? evento->modificadores : 0;
+}
+
+void evtraton_consume(struct EventoRaton_t *evento)
+{
+    VO_ASSERT_NO_NULL(evento);
+    if (evento != nullptr)
+        evento->consumido = true;
+}
+
+struct Dialogo_t *dialogo_getDialogoRaton(const struct EventoRaton_t *evento)
+{
+    VO_ASSERT_NO_NULL(evento);
+    return evento != nullptr ? tk::dialogo_del_evento(evento->dialogo) : nullptr;
 }
 
 ULONG evtcomp_getCodigo(const struct EventoComp_t *evento)

@@ -32,6 +32,17 @@ struct EventoTecla_t {
     bool consumida = false;
 };
 
+struct EventoRaton_t {
+    Componente_t *comp;
+    Dialogo_t *dialogo;
+    ULONG ranura;
+    ULONG x;
+    ULONG y;
+    ULONG boton;
+    ULONG modificadores;
+    bool consumido = false;
+};
+
 namespace tk {
 
 // Marks a component busy for the guard's life.
@@ -65,6 +76,8 @@ void lanza_accion(Componente_t *comp, struct ArbMenu_t *opcion);
 void lanza_seleccion(Componente_t *comp);
 // Answers whether a receptor consumed the key.
 bool lanza_tecla(Componente_t *comp, ULONG tecla, ULONG modificadores);
+// Answers whether a receptor consumed the mouse event.
+bool lanza_raton(Componente_t *comp, ULONG ranura, ULONG x, ULONG y, ULONG boton, ULONG modificadores);
 // Answers whether the dialog has receptors of that window event.
 bool lanza_ventana(Dialogo_t *dialogo, ULONG codigo);
 

@@ -98,6 +98,11 @@ struct ReceptorTecla_t {
     tk::Bloque bloque;
 };
 
+struct ReceptorRaton_t {
+    rcpraton_FPtr manejadores[10];  // by slot, RATON_CLIC first
+    tk::Bloque bloque;
+};
+
 struct Disposicion_t {
     tk::TipoDisposicion tipo;
     ULONG filas = 0;
@@ -149,6 +154,7 @@ struct Componente_t {
     std::vector<std::unique_ptr<ReceptorAccion_t>> rcp_accion;
     std::vector<std::unique_ptr<ReceptorSeleccion_t>> rcp_seleccion;
     std::vector<std::unique_ptr<ReceptorTecla_t>> rcp_tecla;
+    std::vector<std::unique_ptr<ReceptorRaton_t>> rcp_raton;
 
     // Dispatches of this component's own events in progress, and whether it was destroyed
     // meanwhile (unlinked; freed when the dispatches unwind).

@@ -75,6 +75,7 @@ void comp_anadeReceptorComp(struct Componente_t *comp, struct ReceptorComp_t *re
 void comp_anadeReceptorAccion(struct Componente_t *comp, struct ReceptorAccion_t *receptor);
 void comp_anadeReceptorSeleccion(struct Componente_t *comp, struct ReceptorSeleccion_t *receptor);
 void comp_anadeReceptorTecla(struct Componente_t *comp, struct ReceptorTecla_t *receptor);
+void comp_anadeReceptorRaton(struct Componente_t *comp, struct ReceptorRaton_t *receptor);
 
 /* Runs the component's action receptors as a click would (and counts the click). */
 void comp_provocaClickSimulado(struct Componente_t *comp);

@@ -22,6 +22,23 @@ struct ReceptorSeleccion_t *rcpitsel_creaConDato(ULONG tipo, rcpitsel_FPtr manej
 struct ReceptorTecla_t *rcptecla_creaConDato(ULONG tecla, rcptecla_FPtr manejador, ULONG modificadores,
                                             vemospy_bloque_t *bloque);
 
+/* Mouse: one handler per slot (null: nothing for that slot), RATON_* below. */
+struct ReceptorRaton_t *rcpraton_creaConDato(rcpraton_FPtr clic, rcpraton_FPtr pulsado, rcpraton_FPtr soltado,
+                                             rcpraton_FPtr doble_clic, rcpraton_FPtr movido,
+                                             rcpraton_FPtr arrastrado, rcpraton_FPtr entra, rcpraton_FPtr sale,
+                                             rcpraton_FPtr rueda, rcpraton_FPtr clic_derecho,
+                                             vemospy_bloque_t *bloque);
+#define RATON_CLIC 1u
+#define RATON_PULSADO 2u
+#define RATON_SOLTADO 3u
+#define RATON_DOBLE_CLIC 4u
+#define RATON_MOVIDO 5u
+#define RATON_ARRASTRADO 6u
+#define RATON_ENTRA 7u
+#define RATON_SALE 8u
+#define RATON_RUEDA 9u
+#define RATON_CLIC_DERECHO 10u
+
 /* Key modifiers, as bits. */
 #define TECLA_MOD_SHIFT 1u
 #define TECLA_MOD_CONTROL 2u
@@ -55,6 +72,16 @@ VOBOOL inputevt_estaPulsadoShift(const struct EventoTecla_t *evento);
 VOBOOL inputevt_estaPulsadoControl(const struct EventoTecla_t *evento);
 /* The key is consumed: later key receptors and the toolkit's own handling do not see it. */
 void evttecla_consume(struct EventoTecla_t *evento);
+
+/* Mouse events: the slot, the point in the component's pixels, the button (1 left, 2 right,
+   3 middle) and the TECLA_MOD_* modifiers held. */
+ULONG evtraton_getRanura(const struct EventoRaton_t *evento);
+void evtraton_getPunto(const struct EventoRaton_t *evento, ULONG *x, ULONG *y);
+ULONG evtraton_getBoton(const struct EventoRaton_t *evento);
+ULONG evtraton_getModificadores(const struct EventoRaton_t *evento);
+/* Later mouse receptors of the component do not see the event. */
+void evtraton_consume(struct EventoRaton_t *evento);
+struct Dialogo_t *dialogo_getDialogoRaton(const struct EventoRaton_t *evento);
 
 VO_EXTERN_C_END
 

@@ -29,6 +29,7 @@ struct ReceptorAccion_t;
 struct ReceptorVentana_t;
 struct ReceptorSeleccion_t;
 struct ReceptorTecla_t;
+struct ReceptorRaton_t;
 
 /* Events, borrowed by the handler for the duration of the call. */
 struct EventoComp_t;
@@ -36,6 +37,7 @@ struct EventoAccion_t;
 struct EventoVentana_t;
 struct EventoSeleccion_t;
 struct EventoTecla_t;
+struct EventoRaton_t;
 
 /* Component event codes. */
 #define COMP_EVENTO_ACEPTA 0u              /* the dialog accepts: write results back */
@@ -54,6 +56,7 @@ typedef void (*rcpaccion_FPtr)(struct EventoAccion_t *evento, const vemospy_bloq
 typedef void (*rcpvent_FPtr)(struct EventoVentana_t *evento, const vemospy_bloque_t *bloque);
 typedef void (*rcpitsel_FPtr)(struct EventoSeleccion_t *evento, const vemospy_bloque_t *bloque);
 typedef void (*rcptecla_FPtr)(struct EventoTecla_t *evento, const vemospy_bloque_t *bloque);
+typedef void (*rcpraton_FPtr)(struct EventoRaton_t *evento, const vemospy_bloque_t *bloque);
 
 /* May-finish check: FALSO keeps the dialog open. */
 typedef VOBOOL (*comp_FPtr_se_puede_finalizar)(const vemospy_bloque_t *bloque);

@@ -36,6 +36,11 @@ public:
     void pulsa(const std::string &ruta);
     // Choosing item `indice` of a combo box.
     void selecciona(const std::string &ruta, ULONG indice);
+    // The mouse: slot RATON_* at the component's point x, y with button 1 (left) or 2 (right)
+    // and TECLA_MOD_* modifiers; a double click is a click, then the double click.
+    void raton(const std::string &ruta, ULONG ranura, ULONG x = 0, ULONG y = 0, ULONG boton = 1,
+               ULONG modificadores = 0);
+    void doble_click(const std::string &ruta) { raton(ruta, RATON_DOBLE_CLIC); }
     // A key (a Windows key code: 0x0D Enter, 0x1B Escape) with TECLA_MOD_* modifiers.
     void tecla(const std::string &ruta, ULONG codigo, ULONG modificadores = 0);
     void acepta();
