@@ -2,6 +2,7 @@
 #define VO_ORIGEN "toolkit"
 
 #include "dialogo_interno.h"
+#include "eventos.h"
 #include "modal.h"
 
 #include <plataforma/asercion.h>
@@ -21,10 +22,18 @@ bool ejecutable(Dialogo_t *dialogo, int linea)
     return true;
 }
 
+// The result is read under a guard: a script that destroys the dialog it is answering only
+// unlinks it until the run returns.
+ULONG ejecuta(Dialogo_t *dialogo)
+{
+    tk::Despacho despacho(dialogo);
+    tk::ejecuta_modal(dialogo);
+    return dialogo->resultado;
+}
+
 ULONG ejecuta_y_destruye(Dialogo_t *dialogo)
 {
-    tk::ejecuta_modal(dialogo);
-    ULONG resultado = dialogo->resultado;
+    ULONG resultado = ejecuta(dialogo);
     dialogo_destruye(&dialogo);
     return resultado;
 }
@@ -37,8 +46,7 @@ VOBOOL dlgokcan_mostrarAceptado(struct Dialogo_t *dialogo)
 {
     if (!ejecutable(dialogo, __LINE__))
         return FALSO;
-    tk::ejecuta_modal(dialogo);
-    return dialogo->resultado != 0 ? CIERTO : FALSO;
+    return ejecuta(dialogo) != 0 ? CIERTO : FALSO;
 }
 
 ULONG dlgokcan_mostrar3Botones(struct Dialogo_t *dialogo, ULONG boton_con_foco)
@@ -46,8 +54,7 @@ ULONG dlgokcan_mostrar3Botones(struct Dialogo_t *dialogo, ULONG boton_con_foco)
     (void)boton_con_foco;
     if (!ejecutable(dialogo, __LINE__))
         return 0;
-    tk::ejecuta_modal(dialogo);
-    return dialogo->resultado;
+    return ejecuta(dialogo);
 }
 
 VOBOOL dlgokcan_lanza_u(const char *id, struct Dialogo_t *padre, const WCHAR *titulo, struct Panel_t *panel,
