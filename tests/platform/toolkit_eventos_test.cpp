@@ -82,3 +82,45 @@ TEST_F(Eventos, KeysMouseAndSelections)
 }
 
 }  // namespace
+
+namespace {
+
+void al_redibujar(EventoComp_t *, const vemospy_bloque_t *bloque)
+{
+    ++*static_cast<int *>(vemospy_lee_puntero(bloque, 0));
+}
+
+TEST_F(Eventos, RedrawRaisesEventSixAndCountsARefreshByKind)
+{
+    int redibujos = 0;
+    Panel_t *panel = panel_crea("p");
+    comp_anadeReceptorComp(panel_getComp(panel), rcpcomp_creaConDato(COMP_EVENTO_REDIBUJO, al_redibujar,
+                                                                     vemospy_parametro(1, 8, &redibujos)));
+    ULONG antes = toolkit_num_refrescos("panel");
+    comp_dibuja(panel_getComp(panel));
+    comp_dibuja(panel_getComp(panel));
+    EXPECT_EQ(redibujos, 2);
+    EXPECT_EQ(toolkit_num_refrescos("panel"), antes + 2);
+    panel_destruye(&panel);
+}
+
+TEST_F(Eventos, ClosingALayerAcceptsItsDataWhenAsked)
+{
+    ULONG uno = 1, dos = 2;
+    Panel_t *capas = panel_creaConDisposicion("capas", dispcapa_creaDisposicionEnCapas());
+    EditULong_t *e1 = nousar_editulon_crea_u("uno", &uno, 0, 0, FALSO, 145, nullptr, 65535);
+    EditULong_t *e2 = nousar_editulon_crea_u("dos", &dos, 0, 0, FALSO, 145, nullptr, 65535);
+    panel_anade(capas, editulon_getComp(e1));
+    panel_anade(capas, editulon_getComp(e2));
+    editulon_setNumero(e1, 10);
+    editulon_setNumero(e2, 20);
+    dispcapa_cerrar(capas, 0, CIERTO);
+    EXPECT_EQ(uno, 10u);
+    EXPECT_EQ(dispcapa_getCapa(capas), 0u) << "the later layer moved down";
+    dispcapa_cerrarSinAceptar(capas, 0);
+    EXPECT_EQ(dos, 2u);
+    EXPECT_EQ(dispcapa_getCapa(capas), VO_ULONG_NINGUNO);
+    panel_destruye(&capas);
+}
+
+}  // namespace

@@ -192,8 +192,12 @@ VOBOOL comp_estaMarcado(const struct Componente_t *comp)
 void comp_destruyeDato(struct Componente_t *comp, const char *tipo, void *dato, comp_FPtr_destruye_dato destruye)
 {
     VO_ASSERT_NO_NULL(destruye);
-    if (!PRESENTE(comp))
+    if (!PRESENTE(comp)) {
+        // Taken over all the same: it dies now rather than leak.
+        if (destruye != nullptr)
+            destruye(&dato);
         return;
+    }
     comp->datos.push_back({tipo != nullptr ? tipo : "", dato, destruye});
 }
 
