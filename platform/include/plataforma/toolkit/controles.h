@@ -26,8 +26,9 @@ const WCHAR *edittext_getTextoActualEdicion_u(struct Componente_t *comp);
 void edittext_setTextoConAviso(struct EditText_t *edit, const char *texto, VOBOOL con_aviso);
 void edittext_setTextoConAviso_u(struct EditText_t *edit, const WCHAR *texto, VOBOOL con_aviso);
 
-/* Number edits bound to `*dato` (borrowed). With `con_limites` 1 a value outside `minimo` to
-   `maximo` is refused when the dialog is accepted. `unidades` is a unit-conversion code (145:
+/* Number edits bound to `*dato` (borrowed). A text that is not a number, or (with
+   `con_limites` 1) a value outside `minimo` to `maximo`, is refused when the dialog is accepted,
+   which then stays open. `unidades` is a unit-conversion code (145:
    none) and `nombre_valor` names the value in messages (copied; may be null). */
 struct EditULong_t *nousar_editulon_crea_u(const char *nombre, ULONG *dato, ULONG minimo, ULONG maximo,
                                            VOBOOL con_limites, ULONG unidades,
@@ -37,7 +38,8 @@ struct EditULong_t *editulon_getEditULong(struct Componente_t *comp);
 ULONG editulon_getNumero(const struct EditULong_t *edit);
 void editulon_setNumero(struct EditULong_t *edit, ULONG numero);
 
-/* `precision` is the number of decimals shown. */
+/* `precision` is the number of decimals shown; with `minimo` below `maximo` a value outside
+   them is refused when the dialog is accepted. The user may type a decimal point or comma. */
 struct EditDouble_t *editdoub_nousar_crea_u(const char *nombre, double *dato, double minimo, double maximo,
                                             ULONG precision, ULONG unidades, const WCHAR *nombre_valor,
                                             ULONG longitud_maxima);
