@@ -7,6 +7,7 @@
 #include <plataforma/gesaviso.h>
 #include <plataforma/mensajes.h>
 #include <plataforma/msglog.h>
+#include <plataforma/toolkit.h>
 
 #include <unistd.h>
 
@@ -49,6 +50,7 @@ void EntornoLimpio::SetUp()
     msg_limpia_avisos();
     gesaviso_reinicia();
     mensajes_set_idioma_actual(MENSAJES_IDIOMA_ESPANOL);
+    toolkit_setReloj(FALSO);
 
     carpeta_temporal_ = carpeta_de_la_prueba();
     std::error_code error;

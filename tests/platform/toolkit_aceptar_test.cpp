@@ -137,6 +137,22 @@ TEST_F(Aceptar, WaysOfClosingByKind)
     }
 }
 
+TEST_F(Aceptar, OwnCaptionOfOkAndFirstShowing)
+{
+    Panel_t *panel = panel_crea("p");
+    comp_anadeReceptorComp(panel_getComp(panel), orv2_pruebas::receptor_comp(diario, COMP_EVENTO_PRIMERA_VISUALIZACION, "p"));
+    EXPECT_EQ(panel_esta_creado(panel), 0);
+    Dialogo_t *dialogo = dlgokcan_crea_con_titulo_boton_aceptar_u("d", nullptr, u"D", u"Guardar", panel, FALSO, FALSO);
+    usuario.espera("d", [&](Dialogo &d) {
+        EXPECT_EQ(panel_esta_creado(panel), 1);
+        EXPECT_NE(d.describe().find("botones: aceptar=\"Guardar\"\n"), std::string::npos) << d.describe();
+        d.pulsa("aceptar");
+    });
+    EXPECT_EQ(muestra(dialogo), 1);
+    EXPECT_TRUE(usuario.comprueba_fin());
+    EXPECT_EQ(diario.lineas, std::vector<std::string>{"4 p"});
+}
+
 TEST_F(Aceptar, EscapeSwitchedOffLeavesItOpen)
 {
     Dialogo_t *dialogo = crea_dialogo();

@@ -67,6 +67,12 @@ void comp_setFoco(struct Componente_t *comp)
     tk::lanza_comp(comp, COMP_EVENTO_FOCO);
 }
 
+void comp_setTabStop(struct Componente_t *comp, VOBOOL parada)
+{
+    if (PRESENTE(comp))
+        comp->parada_tab = parada != FALSO;
+}
+
 void comp_setColorFondo(struct Componente_t *comp, ULONG rgb)
 {
     if (!PRESENTE(comp))

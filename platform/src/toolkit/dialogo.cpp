@@ -101,6 +101,18 @@ struct Dialogo_t *dlgokcan_crea_u(const char *id, struct Dialogo_t *padre, const
     return d;
 }
 
+struct Dialogo_t *dlgokcan_crea_con_titulo_boton_aceptar_u(const char *id, struct Dialogo_t *padre,
+                                                           const WCHAR *titulo, const WCHAR *titulo_boton_aceptar,
+                                                           struct Panel_t *panel, VOBOOL con_cancelar,
+                                                           VOBOOL redimensionable)
+{
+    Dialogo_t *d = dlgokcan_crea_u(id, padre, titulo, panel, con_cancelar, redimensionable);
+    VO_ASSERT_NO_NULL(titulo_boton_aceptar);
+    if (titulo_boton_aceptar != nullptr)
+        d->botones.front()->texto = titulo_boton_aceptar;
+    return d;
+}
+
 struct Dialogo_t *dlgokcan_creaSinBotonesAspaAcepta_u(const char *id, struct Dialogo_t *padre, const WCHAR *titulo,
                                                       struct Panel_t *panel, VOBOOL redimensionable)
 {

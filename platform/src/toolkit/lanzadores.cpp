@@ -3,6 +3,7 @@
 
 #include "dialogo_interno.h"
 #include "eventos.h"
+#include "textos.h"
 #include "modal.h"
 
 #include <plataforma/asercion.h>
@@ -74,6 +75,14 @@ VOBOOL dlgokcan_lanzaDialogoAceptado_u(const char *id, struct Dialogo_t *padre, 
                                        struct Panel_t *panel, VOBOOL redimensionable)
 {
     return dlgokcan_lanza_u(id, padre, titulo, panel, CIERTO, redimensionable);
+}
+
+VOBOOL dlgokcan_lanzaDialogoAceptado(const char *id, struct Dialogo_t *padre, const char *titulo,
+                                     struct Panel_t *panel, VOBOOL redimensionable)
+{
+    VO_ASSERT_NO_NULL(titulo);
+    std::u16string titulo_u = tk::de_8bit(titulo);
+    return dlgokcan_lanza_u(id, padre, titulo_u.c_str(), panel, CIERTO, redimensionable);
 }
 
 VOBOOL dlgokcan_lanzaDialogoAceptado_ConLinMsg_u(const char *id, struct Dialogo_t *padre, const WCHAR *titulo,

@@ -127,6 +127,7 @@ struct Componente_t {
     bool activo = true;
     bool visible = true;
     bool puede_foco = true;
+    bool parada_tab = true;
     bool con_borde = true;
     bool fondo_transparente = false;
     bool provoca_cambio_datos = true;

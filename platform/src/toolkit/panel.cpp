@@ -161,6 +161,11 @@ struct Dialogo_t *panel_getDialogoPadre(struct Panel_t *panel)
     return PANEL(panel) != nullptr ? tk::dialogo_de(panel) : nullptr;
 }
 
+VOBOOL panel_esta_creado(struct Panel_t *panel)
+{
+    return PANEL(panel) != nullptr && panel->visto ? CIERTO : FALSO;
+}
+
 VOBOOL panel_esRedimensionable(struct Panel_t *panel)
 {
     if (PANEL(panel) == nullptr)

@@ -15,6 +15,11 @@ StText_t::StText_t(const char *n, std::u16string t, bool en_negrita) : Component
 
 extern "C" {
 
+struct Componente_t *sttext_crea(const char *nombre, const char *texto)
+{
+    return new StText_t(nombre, tk::de_8bit(texto), false);
+}
+
 struct Componente_t *sttext_crea_u(const char *nombre, const WCHAR *texto)
 {
     return new StText_t(nombre, tk::de_wide(texto), false);

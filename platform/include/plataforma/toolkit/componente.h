@@ -14,6 +14,8 @@ VOBOOL comp_esVisible(const struct Componente_t *comp);
 /* Whether the component takes part in the focus cycle. */
 void comp_puedeTenerFoco(struct Componente_t *comp, VOBOOL puede);
 void comp_setFoco(struct Componente_t *comp);
+/* Whether Tab stops at the component. */
+void comp_setTabStop(struct Componente_t *comp, VOBOOL parada);
 
 /* Look: colours are 0xRRGGBB. */
 void comp_setColorFondo(struct Componente_t *comp, ULONG rgb);

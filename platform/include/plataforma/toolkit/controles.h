@@ -71,6 +71,7 @@ struct Componente_t *boton_crea(const char *nombre, const char *texto, struct Re
 struct Componente_t *boton_crea_u(const char *nombre, const WCHAR *texto, struct ReceptorAccion_t *receptor);
 
 /* Static texts (copied). The simple forms are named "texto", the bold ones "negrita". */
+struct Componente_t *sttext_crea(const char *nombre, const char *texto);
 struct Componente_t *sttext_crea_u(const char *nombre, const WCHAR *texto);
 struct Componente_t *sttext_creaSimple(const char *texto);
 struct Componente_t *sttext_creaSimple_u(const WCHAR *texto);

@@ -14,6 +14,11 @@ struct Callback_t;
    dialogo_destruye. With `con_cancelar` 1 there is a Cancel button. The close box cancels. */
 struct Dialogo_t *dlgokcan_crea_u(const char *id, struct Dialogo_t *padre, const WCHAR *titulo,
                                   struct Panel_t *panel, VOBOOL con_cancelar, VOBOOL redimensionable);
+/* As dlgokcan_crea_u, with the OK button captioned `titulo_boton_aceptar` (copied). */
+struct Dialogo_t *dlgokcan_crea_con_titulo_boton_aceptar_u(const char *id, struct Dialogo_t *padre,
+                                                           const WCHAR *titulo, const WCHAR *titulo_boton_aceptar,
+                                                           struct Panel_t *panel, VOBOOL con_cancelar,
+                                                           VOBOOL redimensionable);
 /* Without buttons: the close box accepts, or cancels. */
 struct Dialogo_t *dlgokcan_creaSinBotonesAspaAcepta_u(const char *id, struct Dialogo_t *padre,
                                                       const WCHAR *titulo, struct Panel_t *panel,
@@ -49,6 +54,9 @@ void dlgokcan_lanzaDialogo_u(const char *id, struct Dialogo_t *padre, const WCHA
                              struct Panel_t *panel, VOBOOL redimensionable);
 VOBOOL dlgokcan_lanzaDialogoAceptado_u(const char *id, struct Dialogo_t *padre, const WCHAR *titulo,
                                        struct Panel_t *panel, VOBOOL redimensionable);
+/* The same with an 8-bit title. */
+VOBOOL dlgokcan_lanzaDialogoAceptado(const char *id, struct Dialogo_t *padre, const char *titulo,
+                                     struct Panel_t *panel, VOBOOL redimensionable);
 /* OK and Cancel over a message line. */
 VOBOOL dlgokcan_lanzaDialogoAceptado_ConLinMsg_u(const char *id, struct Dialogo_t *padre,
                                                  const WCHAR *titulo, struct Panel_t *panel,

@@ -44,6 +44,8 @@ void panel_destruye(struct Panel_t **panel);
 struct Componente_t *panel_getComp(struct Panel_t *panel);
 /* Borrowed: the dialog that shows the panel, or null. */
 struct Dialogo_t *panel_getDialogoPadre(struct Panel_t *panel);
+/* Whether the panel has been shown (its first showing happened). */
+VOBOOL panel_esta_creado(struct Panel_t *panel);
 /* Whether a dialog showing the panel should be resizable: some component of it is. */
 VOBOOL panel_esRedimensionable(struct Panel_t *panel);
 
