@@ -106,6 +106,30 @@ TEST_F(Pnpanel, EditLinesAndArrangements)
     EXPECT_EQ(orv2_testing::toma(nombre), u"Obra nueva");
 }
 
+TEST_F(Pnpanel, TitlesTooltipsAndLines)
+{
+    Panel_t *leyenda = pnpanel_panel_tooltip_sin_fondo_u(u"Leyenda", 100);
+    EXPECT_EQ(pnpanel_linea_horizontal_pegado_si_hay_panel(nullptr), nullptr);
+    Panel_t *linea = pnpanel_linea_horizontal_pegado_si_hay_panel(leyenda);
+    Panel_t *todo = pnpanel_crea_en_vertical_3("v", pnpanel_pon_titulo_a_panel_u(panel_crea("campo"), u"Fichero"),
+                                               linea, pnpanel_panel_imagen_y_datos(nullptr, leyenda, 4, 1), 2);
+    usuario.espera("t", [](Dialogo &d) {
+        EXPECT_EQ(d.describe(), "dialogo \"t\" \"T\" aceptar_cancelar\n"
+                                "  botones: aceptar=\"Aceptar\" cancelar=\"Cancelar\"\n"
+                                "  panel \"v\" caja_vertical\n"
+                                "    panel \"con_titulo\" bordes\n"
+                                "      texto \"titulo\" en=norte texto=\"Fichero\"\n"
+                                "      panel \"campo\" caja_vertical en=centro\n"
+                                "    panel \"linea_horizontal\" caja_vertical\n"
+                                "    panel \"imagen_y_datos\" bordes\n"
+                                "      panel \"tooltip\" caja_vertical en=centro\n"
+                                "        texto \"texto\" texto=\"Leyenda\"\n");
+        d.acepta();
+    });
+    EXPECT_EQ(dlgokcan_lanzaDialogoAceptado_u("t", nullptr, u"T", todo, FALSO), 1);
+    EXPECT_TRUE(usuario.comprueba_fin());
+}
+
 TEST_F(Pnpanel, UnshownPanels)
 {
     Panel_t *panel = panel_crea("p");

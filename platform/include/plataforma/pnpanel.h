@@ -64,6 +64,16 @@ struct Panel_t *pnpanel_linea_horizontal(void);
 struct Panel_t *pnpanel_panel_fondo_vacio_con_tamanyo(ULONG ancho, ULONG alto);
 struct Panel_t *pnpanel_panel_fondo_vacio_con_tamano_maximizado(void);
 struct Panel_t *pnpanel_panel_texto_negrita_u(const WCHAR *texto, ULONG ancho_maximo);
+/* A line for above `panel` (borrowed): a new separator line when `panel` is not null, else null. */
+struct Panel_t *pnpanel_linea_horizontal_pegado_si_hay_panel(const struct Panel_t *panel);
+/* A tooltip-style text without background, `ancho` pixels wide at most. */
+struct Panel_t *pnpanel_panel_tooltip_sin_fondo_u(const WCHAR *texto, ULONG ancho);
+/* `panel` (taken over) under the title `titulo` (copied). */
+struct Panel_t *pnpanel_pon_titulo_a_panel_u(struct Panel_t *panel, const WCHAR *titulo);
+/* An image (taken over; may be null) to the left of `datos` (taken over); `margen` pixels
+   between them, the image `centrada` vertically when 1. */
+struct Panel_t *pnpanel_panel_imagen_y_datos(struct Imagen_t *imagen, struct Panel_t *datos, ULONG margen,
+                                            VOBOOL centrada);
 /* Appends a line of text to a vertical panel; with `no_es_primera` 1 a small space goes
    before it. */
 void pnpanel_append_texto_informacion_a_panel_u(struct Panel_t *panel, const WCHAR *texto, ULONG ancho_maximo,

@@ -225,6 +225,48 @@ struct Panel_t *pnpanel_panel_texto_negrita_u(const WCHAR *texto, ULONG ancho_ma
     return capsula(negrita, "texto_negrita");
 }
 
+struct Panel_t *pnpanel_linea_horizontal_pegado_si_hay_panel(const struct Panel_t *panel)
+{
+    if (panel == nullptr)
+        return nullptr;
+    Panel_t *linea = pnpanel_linea_horizontal();
+    panel_alinearPegado(linea, 0);
+    return linea;
+}
+
+struct Panel_t *pnpanel_panel_tooltip_sin_fondo_u(const WCHAR *texto, ULONG ancho)
+{
+    Componente_t *t = sttext_creaSimple_u(texto);
+    sttext_establaceAnchoMaximo(sttext_getStText(t), ancho);
+    Panel_t *panel = capsula(t, "tooltip");
+    comp_setColorFondoTransparente(panel_getComp(panel));
+    return panel;
+}
+
+struct Panel_t *pnpanel_pon_titulo_a_panel_u(struct Panel_t *panel, const WCHAR *titulo)
+{
+    VO_ASSERT_NO_NULL(panel);
+    Panel_t *con_titulo = panel_creaConDisposicion("con_titulo", dispborde_creaDisposicionEnBordes());
+    panel_anadeEnBorde(con_titulo, sttext_crea_u("titulo", titulo != nullptr ? titulo : u""), DISPBORDE_NORTE);
+    en_borde_si_hay(con_titulo, panel, DISPBORDE_CENTRO);
+    return con_titulo;
+}
+
+struct Panel_t *pnpanel_panel_imagen_y_datos(struct Imagen_t *imagen, struct Panel_t *datos, ULONG margen,
+                                            VOBOOL centrada)
+{
+    Panel_t *panel = panel_creaConDisposicion("imagen_y_datos", dispborde_creaDisposicionEnBordes());
+    if (imagen != nullptr) {
+        Panel_t *con_imagen = capsula(sttext_creaIcono(imagen), "imagen");
+        panel_setMargen(con_imagen, 0, margen);
+        if (centrada != FALSO)
+            panel_alinear(con_imagen, 0);
+        panel_setEnBorde(panel, con_imagen, DISPBORDE_OESTE);
+    }
+    en_borde_si_hay(panel, datos, DISPBORDE_CENTRO);
+    return panel;
+}
+
 void pnpanel_append_texto_informacion_a_panel_u(struct Panel_t *panel, const WCHAR *texto, ULONG ancho_maximo,
                                                VOBOOL no_es_primera)
 {
