@@ -130,6 +130,30 @@ TEST_F(Pnpanel, TitlesTooltipsAndLines)
     EXPECT_TRUE(usuario.comprueba_fin());
 }
 
+TEST_F(Pnpanel, GroupWithACheckThatEnablesItsContent)
+{
+    for (bool acepta : {true, false}) {
+        SCOPED_TRACE(acepta ? "accepted" : "cancelled");
+        VOBOOL con_filtro = FALSO;
+        Panel_t *contenido = panel_crea("filtros");
+        panel_anade(contenido, boton_crea_u("b", u"B", nullptr));
+        Panel_t *grupo = grupanel_panel_con_check_u(u"Filtrar", &con_filtro, contenido, CIERTO, 31, 0);
+        usuario.espera("g", [&](Dialogo &d) {
+            EXPECT_EQ(comp_estaActivo(d.componente("filtros")), 0);
+            d.pulsa("grupo/chk");
+            EXPECT_EQ(comp_estaActivo(d.componente("filtros")), 1);
+            d.pulsa("filtros/b");
+            if (acepta)
+                d.acepta();
+            else
+                d.cancela();
+        });
+        EXPECT_EQ(dlgokcan_lanzaDialogoAceptado_u("g", nullptr, u"G", grupo, FALSO), acepta);
+        EXPECT_TRUE(usuario.comprueba_fin());
+        EXPECT_EQ(con_filtro, acepta ? 1 : 0);
+    }
+}
+
 TEST_F(Pnpanel, UnshownPanels)
 {
     Panel_t *panel = panel_crea("p");

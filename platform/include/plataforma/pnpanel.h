@@ -127,6 +127,15 @@ struct Panel_t *radiogru_panel_vertical_con_titulo_u(struct radiogru_t *grupo, c
 struct Panel_t *radiogru_panel_vertical_con_capas(struct radiogru_t *grupo, struct Panel_t **panel_capas);
 void radiogru_destruye(struct radiogru_t **grupo);
 
+/* Framed groups: `panel` (taken over) in a frame titled `titulo` (copied); `margen` is the
+   frame's inner margin in pixels. */
+struct Panel_t *grupanel_panel_con_titulo_u(const WCHAR *titulo, struct Panel_t *panel, ULONG margen);
+/* The title is a check box bound to `*dato` (borrowed; written when the dialog accepts) that
+   enables the content while it is checked. `activo` 0 disables the check itself; the colour
+   entry and the reserved word are recorded. */
+struct Panel_t *grupanel_panel_con_check_u(const WCHAR *titulo, VOBOOL *dato, struct Panel_t *panel,
+                                          VOBOOL activo, ULONG entrada_color, ULONG reservado);
+
 /* A list of data that die together: each datum is destroyed with its function, given the
    address of the datum's pointer, last-in first-out, when the list is destroyed. */
 struct ebadtaso_t;
