@@ -1,4 +1,5 @@
 # Compares the dynamic symbols that LIBRARY defines with the names listed in LIST.
+cmake_minimum_required(VERSION 3.25)
 execute_process(COMMAND nm -D --defined-only --format=posix ${LIBRARY}
   OUTPUT_VARIABLE salida RESULT_VARIABLE rc)
 if(NOT rc EQUAL 0)

@@ -1,0 +1,11 @@
+// Suppression of dialogs by the environment: test runs and unattended hosts show nothing.
+#include "supresion.h"
+
+#include <plataforma/entorno.h>
+
+VOBOOL i_se_muestran_dialogos(void)
+{
+    if (entorno_hay_variable(ENTORNO_VEMOTEST) || entorno_hay_variable(ENTORNO_VEMO_NO_MOSTRAR_DIALOGOS))
+        return FALSO;
+    return CIERTO;
+}
