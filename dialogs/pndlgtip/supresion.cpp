@@ -1,4 +1,6 @@
 // Suppression of dialogs by the environment: test runs and unattended hosts show nothing.
+#define VO_ORIGEN ORV2_ORIGEN("pndlgtip")
+
 #include "supresion.h"
 
 #include <plataforma/entorno.h>
