@@ -81,11 +81,13 @@ TEST_F(TiposDialogo, EachTypeBuildsItsDialogAndAnswersForEachWayOfClosingIt)
                 EXPECT_EQ(d.busca("cancelar") != nullptr, caso.boton_cancelar);
                 switch (accion) {
                 case Accion::Aceptar:
-                    if (!(sin_boton = !caso.boton_aceptar))
+                    sin_boton = !caso.boton_aceptar;
+                    if (!sin_boton)
                         d.pulsa("aceptar");
                     break;
                 case Accion::Cancelar:
-                    if (!(sin_boton = !caso.boton_cancelar))
+                    sin_boton = !caso.boton_cancelar;
+                    if (!sin_boton)
                         d.pulsa("cancelar");
                     break;
                 case Accion::Aspa:
