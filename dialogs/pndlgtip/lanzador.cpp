@@ -26,16 +26,24 @@ void destruye_sin_mostrar(struct Panel_t **panel, struct Documento_t **ayuda)
 }
 
 // The user must not act on a modeless window while a modal dialog over it runs: its root is
-// disabled, unless it already was. Returns the component to enable again, or null.
-struct Componente_t *desactiva_raiz_modeless(struct Dialogo_t *padre)
+// disabled, unless it already was. Returns the root dialog to enable again, or null.
+struct Dialogo_t *desactiva_raiz_modeless(struct Dialogo_t *padre)
 {
     if (padre == nullptr || !dialogo_esModeless(padre))
         return nullptr;
-    struct Componente_t *raiz = dialogo_getComponente(dialogo_getDialogoRaiz(padre));
-    if (raiz == nullptr || !comp_estaActivo(raiz))
+    struct Dialogo_t *raiz = dialogo_getDialogoRaiz(padre);
+    struct Componente_t *comp = dialogo_getComponente(raiz);
+    if (comp == nullptr || !comp_estaActivo(comp))
         return nullptr;
-    comp_setActivo(raiz, FALSO);
+    comp_setActivo(comp, FALSO);
     return raiz;
+}
+
+// A handler of the modal dialog may have closed the modeless window meanwhile.
+void reactiva_raiz_modeless(struct Dialogo_t *raiz)
+{
+    if (raiz != nullptr && dialogo_estaVivo(raiz))
+        comp_setActivo(dialogo_getComponente(raiz), CIERTO);
 }
 
 // Types 0 to 11: a dialog made here, run and destroyed.
@@ -112,10 +120,9 @@ void i_lanza_dialogo_tipo(const char *id, struct Dialogo_t *padre, const WCHAR *
         destruye_sin_mostrar(&panel, ayuda);
         respuesta = FALSO;
     } else {
-        struct Componente_t *raiz = desactiva_raiz_modeless(padre);
+        struct Dialogo_t *raiz = desactiva_raiz_modeless(padre);
         respuesta = muestra(id_dialogo, padre, titulo, panel, ayuda, tipo, con_botones, solo_aceptar);
-        if (raiz != nullptr)
-            comp_setActivo(raiz, CIERTO);
+        reactiva_raiz_modeless(raiz);
     }
     vemostr_destruye(&id_dialogo);
     if (aceptado != nullptr)

@@ -29,30 +29,39 @@ Componente_t *busca_nombre(Componente_t *raiz, const std::string &nombre)
 
 }  // namespace
 
-Dialogo::Dialogo(Dialogo_t *dialogo) : dialogo_(dialogo)
+Dialogo::Dialogo(Dialogo_t *dialogo) : dialogo_(dialogo), serie_(dialogo != nullptr ? dialogo->serie : 0)
 {
+}
+
+// Only a dialog the toolkit still knows is read, and only if it is the same one.
+Dialogo_t *Dialogo::dialogo() const
+{
+    return dialogo_ != nullptr && tk::esta_vivo(dialogo_) && dialogo_->serie == serie_ ? dialogo_ : nullptr;
 }
 
 std::string Dialogo::id() const
 {
-    return dialogo_ != nullptr ? dialogo_->id : std::string();
+    Dialogo_t *d = dialogo();
+    return d != nullptr ? d->id : std::string();
 }
 
 std::string Dialogo::titulo() const
 {
-    return dialogo_ != nullptr ? tk::a_utf8(dialogo_->titulo) : std::string();
+    Dialogo_t *d = dialogo();
+    return d != nullptr ? tk::a_utf8(d->titulo) : std::string();
 }
 
 bool Dialogo::abierto() const
 {
-    return dialogo_ != nullptr && dialogo_->estado == tk::Estado::Abierto && !dialogo_->muerto;
+    Dialogo_t *d = dialogo();
+    return d != nullptr && d->estado == tk::Estado::Abierto;
 }
 
 Componente_t *Dialogo::busca(const std::string &ruta) const
 {
     if (!abierto())
         return nullptr;
-    Componente_t *c = dialogo_;
+    Componente_t *c = dialogo();
     size_t inicio = 0;
     while (c != nullptr && inicio <= ruta.size()) {
         size_t fin = ruta.find('/', inicio);
@@ -120,32 +129,32 @@ void Dialogo::tecla(const std::string &ruta, ULONG codigo, ULONG modificadores)
 
 void Dialogo::acepta()
 {
-    if (!tk::acepta(dialogo_))
+    if (!tk::acepta(dialogo()))
         if (!abierto())
             ADD_FAILURE() << "accepting a dialog that is not open: \"" << id() << "\"";
 }
 
 void Dialogo::cancela()
 {
-    if (!tk::cancela(dialogo_))
+    if (!tk::cancela(dialogo()))
         ADD_FAILURE() << "cancelling a dialog that is not open: \"" << id() << "\"";
 }
 
 void Dialogo::escape()
 {
-    if (!tk::pulsa_escape(dialogo_))
+    if (!tk::pulsa_escape(dialogo()))
         ADD_FAILURE() << "Escape on a dialog that is not open: \"" << id() << "\"";
 }
 
 void Dialogo::cierra_aspa()
 {
-    if (!tk::pulsa_aspa(dialogo_))
+    if (!tk::pulsa_aspa(dialogo()))
         ADD_FAILURE() << "close box of a dialog that is not open: \"" << id() << "\"";
 }
 
 std::string Dialogo::describe() const
 {
-    return orv2_testing::describe(dialogo_);
+    return orv2_testing::describe(dialogo());
 }
 
 struct UsuarioGuion::Adaptador : tk::Usuario {

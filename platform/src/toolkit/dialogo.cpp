@@ -9,8 +9,15 @@
 
 #include <plataforma/asercion.h>
 
+namespace {
+
+unsigned long long g_series = 0;
+
+}  // namespace
+
 Dialogo_t::Dialogo_t(tk::Clase c, const char *i, Dialogo_t *p, std::u16string t)
-    : Componente_t(tk::Tipo::Dialogo, i), clase(c), id(i != nullptr ? i : ""), titulo(std::move(t)), padre_dlg(p)
+    : Componente_t(tk::Tipo::Dialogo, i), clase(c), serie(++g_series), id(i != nullptr ? i : ""),
+      titulo(std::move(t)), padre_dlg(p)
 {
     tk::registra(this);
 }
@@ -254,6 +261,11 @@ VOBOOL dialogo_finalizar(struct Dialogo_t *dialogo, VOBOOL aceptar, VOBOOL sin_c
 VOBOOL dialogo_esModeless(const struct Dialogo_t *dialogo)
 {
     return dialogo != nullptr && dialogo->modeless ? CIERTO : FALSO;
+}
+
+VOBOOL dialogo_estaVivo(const struct Dialogo_t *dialogo)
+{
+    return dialogo != nullptr && tk::esta_vivo(dialogo) ? CIERTO : FALSO;
 }
 
 struct Dialogo_t *dialogo_getDialogoRaiz(struct Dialogo_t *dialogo)

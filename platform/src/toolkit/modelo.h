@@ -286,6 +286,9 @@ struct Dialogo_t : Componente_t {
     Dialogo_t(tk::Clase clase, const char *id, Dialogo_t *padre, std::u16string titulo);
     ~Dialogo_t() override;
     tk::Clase clase;
+    // Never reused, unlike the address: tells a dialog from a later one allocated where a
+    // destroyed one was.
+    unsigned long long serie;
     std::string id;
     std::u16string titulo;
     Dialogo_t *padre_dlg;

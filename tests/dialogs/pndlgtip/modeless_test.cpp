@@ -42,6 +42,8 @@ TEST_F(DialogoModeless, ClosingItsWindowAcceptsAndDestroysItUnlessThePanelRefuse
     permite = true;
     abierto.cierra_aspa();
     EXPECT_EQ(dialogo, nullptr);
+    EXPECT_FALSE(abierto.abierto()) << "destroyed by its close receptor";
+    EXPECT_EQ(abierto.id(), "");
     EXPECT_EQ(numero, 5u) << "closing accepts";
     EXPECT_EQ(componentes_nuevos_vivos(), 0);
 }
@@ -83,6 +85,21 @@ TEST_F(DialogoModeless, AModalDialogOverAModelessParentDisablesItsRootForTheRun)
         dialogo_destruye(&hijo);
         dialogo_destruye(&raiz);
     }
+}
+
+// The modal dialog's script closes the modeless window the launcher disabled: nothing is left
+// to enable again.
+TEST_F(DialogoModeless, AModelessRootDestroyedDuringTheModalRun)
+{
+    struct Dialogo_t *raiz = nullptr;
+    pndlgtip_lanza_dialogo_modeless_ex_u("raiz", nullptr, u"Raíz", panel_simple(), FALSO, 0, 0, FALSO, &raiz);
+    usuario.espera("modal", [&](Dialogo &d) {
+        dialogo_destruye(&raiz);
+        d.pulsa("aceptar");
+    });
+    EXPECT_EQ(pndlgtip_lanza_dialogo_aceptado_u("modal", raiz, u"Modal", panel_simple(), TIPO_DLG_ACEPTAR_CANCELAR), 1);
+    usuario.comprueba_fin();
+    EXPECT_EQ(componentes_nuevos_vivos(), 0);
 }
 
 TEST_F(DialogoModeless, AModalParentIsLeftAsItIs)

@@ -112,6 +112,9 @@ void dialogo_abrir(struct Dialogo_t *dialogo);
 VOBOOL dialogo_finalizar(struct Dialogo_t *dialogo, VOBOOL aceptar, VOBOOL sin_comprobar);
 
 VOBOOL dialogo_esModeless(const struct Dialogo_t *dialogo);
+/* Whether the dialog has not been destroyed: for a caller that keeps a dialog across a modal
+   run, in which a handler may destroy it. Null answers 0. */
+VOBOOL dialogo_estaVivo(const struct Dialogo_t *dialogo);
 /* Borrowed: the dialog at the top of the chain of parents (the dialog itself without one). */
 struct Dialogo_t *dialogo_getDialogoRaiz(struct Dialogo_t *dialogo);
 /* Borrowed: the dialog's own component. */

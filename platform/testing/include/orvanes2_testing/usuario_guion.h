@@ -17,11 +17,14 @@ namespace orv2_testing {
 // buttons are "aceptar", "cancelar", "si", "no", "boton1".."boton3", "ayuda", "anterior",
 // "siguiente", "finalizar". An action that cannot be done (no such component, disabled,
 // hidden, read-only, dialog closed) fails the test. Every receptor has run when it returns.
+// A handler may destroy the dialog (a modeless one's close receptor does): from then on it is
+// not open, and dialogo() is null.
 class Dialogo {
 public:
     explicit Dialogo(Dialogo_t *dialogo);
 
-    Dialogo_t *dialogo() const { return dialogo_; }
+    // The toolkit's dialog while it lives, else null.
+    Dialogo_t *dialogo() const;
     std::string id() const;
     std::string titulo() const;  // UTF-8
     bool abierto() const;
@@ -53,6 +56,7 @@ public:
 
 private:
     Dialogo_t *dialogo_;
+    unsigned long long serie_;
 };
 
 // An open dialog as an indented, deterministic text tree: a line for the dialog (identifier,
