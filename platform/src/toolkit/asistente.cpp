@@ -94,7 +94,8 @@ Dialogo_t *crea_asistente(const char *id, Dialogo_t *padre, const WCHAR *titulo,
     }
     Panel_t *cuerpo = panel_capas;
     if (panel_logo != nullptr) {
-        cuerpo = panel_lateral != nullptr ? panel_lateral("asistente", panel_logo, panel_capas)
+        // The caller's way is given the stages first: they are the content, the logo beside.
+        cuerpo = panel_lateral != nullptr ? panel_lateral("asistente", panel_capas, panel_logo)
                                           : lateral_por_defecto("asistente", panel_logo, panel_capas);
         VO_ASSERT_NO_NULL(cuerpo);
         if (cuerpo == nullptr)

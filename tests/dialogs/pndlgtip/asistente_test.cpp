@@ -54,7 +54,8 @@ TEST_F(AsistenteCompleto, WithoutHelpTheToolkitsAssistantShowsLogoStagesAndCommo
     usuario.espera("asistente", [&](Dialogo &d) {
         std::string texto = d.describe();
         EXPECT_NE(texto.find("panel \"asistente\" proporcion_horizontal"), std::string::npos) << texto;
-        EXPECT_NE(texto.find("en=0.60"), std::string::npos) << "the side-panel factory's share\n" << texto;
+        EXPECT_NE(texto.find("panel \"capas\" capas capa=0 en=0.60"), std::string::npos)
+            << "the stages take the side-panel factory's larger share\n" << texto;
         EXPECT_NE(d.busca("comun"), nullptr);
         d.pulsa("siguiente");
         d.pulsa("finalizar");
