@@ -6,7 +6,7 @@
 
 #include <plataforma/imagen.h>
 
-#include <cstdio>
+#include <charconv>
 #include <sstream>
 
 namespace orv2_testing {
@@ -50,9 +50,10 @@ std::string colocacion(const Componente_t *c)
     case tk::TipoDisposicion::ProporcionVertical: {
         if (k.proporcion < 0)
             return " en=igual";
+        // Not printf: the host's locale may write a decimal comma.
         char buf[32];
-        std::snprintf(buf, sizeof buf, " en=%.2f", k.proporcion);
-        return buf;
+        auto fin = std::to_chars(buf, buf + sizeof buf, k.proporcion, std::chars_format::fixed, 2).ptr;
+        return " en=" + std::string(buf, fin);
     }
     default:
         return {};

@@ -8,6 +8,9 @@
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
+#include <clocale>
+#include <string>
+
 using orv2_testing::Dialogo;
 
 namespace {
@@ -170,6 +173,31 @@ TEST_F(UsuarioGuion, DescribeGolden)
     EXPECT_EQ(dlgokcan_mostrarAceptado(dialogo), 0);
     dialogo_destruye(&dialogo);
     EXPECT_TRUE(usuario.comprueba_fin());
+}
+
+// A host whose locale writes decimal commas gets the same text.
+TEST_F(UsuarioGuion, DescribeIgnoresTheLocale)
+{
+    std::string antes = std::setlocale(LC_NUMERIC, nullptr);
+    if (std::setlocale(LC_NUMERIC, "es_ES.utf8") == nullptr)
+        GTEST_SKIP() << "no locale with a decimal comma";
+    double precio = 3.5;
+    Panel_t *raiz = panel_creaConDisposicion("raiz", dispporc_creaCajaHorizontal());
+    Panel_t *derecha = panel_crea("derecha");
+    panel_anade(derecha, editdoub_getComp(editdoub_nousar_crea_u("precio", &precio, 0, 0, 2, 145, nullptr, 65535)));
+    panel_setEnProp(raiz, panel_crea("izquierda"), 0.25);
+    panel_setEnProp(raiz, derecha, 0.75);
+    std::string texto;
+    usuario.espera("d", [&](Dialogo &d) { texto = d.describe(); });
+    dlgokcan_lanzaDialogoAceptado_u("d", nullptr, u"D", raiz, FALSO);
+    std::setlocale(LC_NUMERIC, antes.c_str());
+    EXPECT_TRUE(usuario.comprueba_fin());
+    EXPECT_EQ(texto, "dialogo \"d\" \"D\" aceptar_cancelar\n"
+                     "  botones: aceptar=\"Aceptar\" cancelar=\"Cancelar\"\n"
+                     "  panel \"raiz\" proporcion_horizontal\n"
+                     "    panel \"izquierda\" caja_vertical en=0.25\n"
+                     "    panel \"derecha\" caja_vertical en=0.75\n"
+                     "      edit_double \"precio\" = 3.50\n");
 }
 
 }  // namespace
