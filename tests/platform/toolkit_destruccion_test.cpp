@@ -141,6 +141,27 @@ TEST_F(Destruccion, ReceptorThatDestroysItsOwnUnplacedPanel)
     EXPECT_EQ(diario.lineas, (std::vector<std::string>{"accion segundo", "12 p"}));
 }
 
+void destruye_panel_al_aceptar(EventoComp_t *, const vemospy_bloque_t *bloque)
+{
+    panel_destruye(static_cast<Panel_t **>(vemospy_lee_puntero(bloque, 0)));
+}
+
+// Closing a layer with its data accepted: the layer's event-0 receptor destroys the whole
+// layered panel, and the close must not touch the layer afterwards.
+TEST_F(Destruccion, ClosingALayerWhoseAcceptanceDestroysTheLayeredPanel)
+{
+    Diario diario;
+    Panel_t *capas = panel_creaConDisposicion("capas", dispcapa_creaDisposicionEnCapas());
+    Panel_t *capa = panel_crea("capa");
+    comp_anadeReceptorComp(panel_getComp(capa), rcpcomp_creaConDato(COMP_EVENTO_ACEPTA, destruye_panel_al_aceptar,
+                                                                    vemospy_parametro(1, 8, &capas)));
+    comp_anadeReceptorComp(panel_getComp(capa), orv2_pruebas::receptor_comp(diario, COMP_EVENTO_DESTRUIDO, "capa"));
+    panel_anadePanel(capas, capa);
+    dispcapa_cerrar(capas, 0, CIERTO);
+    EXPECT_EQ(capas, nullptr);
+    EXPECT_EQ(diario.lineas, std::vector<std::string>{"12 capa"});
+}
+
 TEST_F(Destruccion, PostponedCloseOfADynamicPanel)
 {
     Diario diario;

@@ -330,6 +330,8 @@ void dispcapa_cerrar(struct Panel_t *panel, ULONG capa, VOBOOL aceptar)
     if (!existe)
         return;
     Componente_t *hijo = panel->hijos[capa];
+    // Its event-0 receptors may destroy it, or the layered panel: it lives until this returns.
+    tk::Despacho despacho(hijo);
     if (aceptar != FALSO)
         comp_aceptaDatosComponenteSinValidar(hijo);
     tk::destruye(hijo);
