@@ -106,6 +106,28 @@ TEST_F(Pnpanel, EditLinesAndArrangements)
     EXPECT_EQ(orv2_testing::toma(nombre), u"Obra nueva");
 }
 
+// Both kinds that callers pass put the two side by side, the first with the share given.
+TEST_F(Pnpanel, ProportionPanelsOfEitherKindAreSideBySide)
+{
+    Panel_t *todo = pnpanel_crea_en_vertical_2(
+        "todo", pnpanel_crea_en_proporcion_horizontal("tipo2", panel_crea("a"), panel_crea("b"), 0.6, 2),
+        pnpanel_crea_en_proporcion_horizontal("tipo3", panel_crea("c"), panel_crea("d"), 0.3, 3), 0);
+    usuario.espera("prop", [](Dialogo &d) {
+        std::string texto = d.describe();
+        EXPECT_NE(texto.find("panel \"tipo2\" proporcion_horizontal\n"
+                             "      panel \"a\" caja_vertical en=0.60\n"),
+                  std::string::npos)
+            << texto;
+        EXPECT_NE(texto.find("panel \"tipo3\" proporcion_horizontal\n"
+                             "      panel \"c\" caja_vertical en=0.30\n"),
+                  std::string::npos)
+            << texto;
+        d.acepta();
+    });
+    EXPECT_EQ(dlgokcan_lanzaDialogoAceptado_u("prop", nullptr, u"Prop", todo, FALSO), 1);
+    EXPECT_TRUE(usuario.comprueba_fin());
+}
+
 TEST_F(Pnpanel, TitlesTooltipsAndLines)
 {
     Panel_t *leyenda = pnpanel_panel_tooltip_sin_fondo_u(u"Leyenda", 100);

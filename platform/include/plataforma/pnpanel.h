@@ -53,8 +53,8 @@ struct Panel_t *pnpanel_crea_en_bordes_3_norte_centro_sur(const char *nombre, st
                                                          struct Panel_t *centro, struct Panel_t *sur,
                                                          VOBOOL con_margen);
 
-/* Two panels side by side (`tipo` 2) or one above the other (any other kind), the first
-   taking the share `proporcion` (0 to 1) of the length. */
+/* Two panels side by side, the first taking the share `proporcion` (0 to 1) of the width;
+   `tipo` (2 or 3 from the callers) does not change the arrangement. */
 struct Panel_t *pnpanel_crea_en_proporcion_horizontal(const char *nombre, struct Panel_t *panel1,
                                                      struct Panel_t *panel2, double proporcion, ULONG tipo);
 

@@ -189,8 +189,8 @@ struct Panel_t *pnpanel_crea_en_proporcion_horizontal(const char *nombre, struct
     VO_ASSERT(valida);
     if (!valida)
         proporcion = 0.5;
-    Panel_t *panel = panel_creaConDisposicion(
-        nombre, tipo == 2 ? dispporc_creaCajaHorizontal() : dispporc_creaCajaVertical());
+    (void)tipo;  // every kind callers pass puts them side by side
+    Panel_t *panel = panel_creaConDisposicion(nombre, dispporc_creaCajaHorizontal());
     if (panel1 != nullptr)
         panel_setEnProp(panel, panel1, proporcion);
     if (panel2 != nullptr)
