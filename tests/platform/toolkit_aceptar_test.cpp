@@ -153,6 +153,27 @@ TEST_F(Aceptar, OwnCaptionOfOkAndFirstShowing)
     EXPECT_EQ(diario.lineas, std::vector<std::string>{"4 p"});
 }
 
+// A panel hidden when the dialog opened is first shown when it is made visible.
+TEST_F(Aceptar, FirstShowingOfAPanelMadeVisibleLater)
+{
+    Panel_t *panel = panel_crea("p");
+    Panel_t *oculto = panel_crea("oculto");
+    comp_anadeReceptorComp(panel_getComp(oculto), orv2_pruebas::receptor_comp(diario, COMP_EVENTO_PRIMERA_VISUALIZACION, "oculto"));
+    panel_setVisible(oculto, FALSO);
+    panel_anadePanel(panel, oculto);
+    usuario.espera("d", [&](Dialogo &d) {
+        EXPECT_TRUE(diario.lineas.empty());
+        panel_setVisible(oculto, CIERTO);
+        EXPECT_EQ(diario.lineas, std::vector<std::string>{"4 oculto"});
+        panel_setVisible(oculto, FALSO);
+        panel_setVisible(oculto, CIERTO);
+        d.acepta();
+    });
+    EXPECT_EQ(dlgokcan_lanzaDialogoAceptado_u("d", nullptr, u"D", panel, FALSO), 1);
+    EXPECT_TRUE(usuario.comprueba_fin());
+    EXPECT_EQ(diario.lineas, std::vector<std::string>{"4 oculto"}) << "once";
+}
+
 TEST_F(Aceptar, EscapeSwitchedOffLeavesItOpen)
 {
     Dialogo_t *dialogo = crea_dialogo();

@@ -225,8 +225,13 @@ void panel_setEnProp(struct Panel_t *panel, struct Panel_t *hijo, double proporc
 
 void panel_setVisible(struct Panel_t *panel, VOBOOL visible)
 {
-    if (PANEL(panel) != nullptr)
-        panel->visible = visible != FALSO;
+    if (PANEL(panel) == nullptr)
+        return;
+    panel->visible = visible != FALSO;
+    if (panel->visible && tk::en_dialogo_abierto(panel)) {
+        tk::Despacho despacho(panel);
+        tk::muestra_nuevos(panel);
+    }
 }
 
 void panel_alinear(struct Panel_t *panel, ULONG alineacion)
