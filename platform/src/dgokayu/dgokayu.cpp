@@ -20,13 +20,6 @@ bool hay_documento(Documento_t **ayuda)
     return ayuda != nullptr && *ayuda != nullptr;
 }
 
-VOBOOL ejecuta_y_destruye(Dialogo_t *dialogo)
-{
-    VOBOOL aceptado = dlgokcan_mostrarAceptado(dialogo);
-    dialogo_destruye(&dialogo);
-    return aceptado;
-}
-
 }  // namespace
 
 extern "C" {
@@ -50,11 +43,9 @@ VOBOOL dgokayu_lanzaDialogoOpcionesAceptadoConDocumentoAyuda_u(const char *id, s
                                                                const WCHAR *titulo, struct Panel_t *panel,
                                                                struct Documento_t **ayuda, VOBOOL redimensionable)
 {
-    Dialogo_t *d = tk::crea_dialogo(tk::Clase::Opciones, id, padre, titulo, panel, redimensionable);
-    tk::anade_boton(d, "aceptar", u"Aceptar", tk::Rol::Aceptar);
-    tk::anade_boton(d, "cancelar", u"Cancelar", tk::Rol::Cancelar);
+    Dialogo_t *d = tk::crea_aceptar_cancelar(tk::Clase::Opciones, id, padre, titulo, panel, redimensionable);
     dgokayu_set_documento_ayuda_dialogo(d, ayuda);
-    return ejecuta_y_destruye(d);
+    return tk::ejecuta_y_destruye(d) != 0 ? CIERTO : FALSO;
 }
 
 VOBOOL dgokayu_lanzaAsistenteCompleto(const char *id, struct Dialogo_t *padre, const WCHAR *titulo,
@@ -70,7 +61,7 @@ VOBOOL dgokayu_lanzaAsistenteCompleto(const char *id, struct Dialogo_t *padre, c
         return FALSO;
     }
     dgokayu_set_documento_ayuda_dialogo(d, ayuda);
-    return ejecuta_y_destruye(d);
+    return tk::ejecuta_y_destruye(d) != 0 ? CIERTO : FALSO;
 }
 
 }  // extern "C"

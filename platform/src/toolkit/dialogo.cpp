@@ -75,6 +75,15 @@ Dialogo_t *crea_dialogo(Clase clase, const char *id, Dialogo_t *padre, const WCH
     return d;
 }
 
+Dialogo_t *crea_aceptar_cancelar(Clase clase, const char *id, Dialogo_t *padre, const WCHAR *titulo, Panel_t *panel,
+                                 VOBOOL redimensionable)
+{
+    Dialogo_t *d = crea_dialogo(clase, id, padre, titulo, panel, redimensionable);
+    anade_boton(d, "aceptar", u"Aceptar", Rol::Aceptar);
+    anade_boton(d, "cancelar", u"Cancelar", Rol::Cancelar);
+    return d;
+}
+
 }  // namespace tk
 
 namespace {

@@ -12,6 +12,11 @@ Dialogo_t *crea_dialogo(Clase clase, const char *id, Dialogo_t *padre, const WCH
                         VOBOOL redimensionable);
 // A button of the dialog itself (OK, Cancel...), owned by the dialog.
 Componente_t *anade_boton(Dialogo_t *dialogo, const char *nombre, std::u16string texto, Rol rol, ULONG numero = 0);
+// As crea_dialogo, with OK and Cancel.
+Dialogo_t *crea_aceptar_cancelar(Clase clase, const char *id, Dialogo_t *padre, const WCHAR *titulo, Panel_t *panel,
+                                 VOBOOL redimensionable);
+// Runs an unshown modal dialog, destroys it and answers its result (lanzadores.cpp).
+ULONG ejecuta_y_destruye(Dialogo_t *dialogo);
 
 // The full assistant, unshown (null, reported, when `panel_capas` is not a layered panel: the
 // panels are then destroyed). See dlgokcan_lanzaAsistenteCompleto_u.

@@ -32,14 +32,14 @@ ULONG ejecuta(Dialogo_t *dialogo)
     return dialogo->resultado;
 }
 
-ULONG ejecuta_y_destruye(Dialogo_t *dialogo)
+}  // namespace
+
+ULONG tk::ejecuta_y_destruye(Dialogo_t *dialogo)
 {
     ULONG resultado = ejecuta(dialogo);
     dialogo_destruye(&dialogo);
     return resultado;
 }
-
-}  // namespace
 
 extern "C" {
 
@@ -62,7 +62,7 @@ VOBOOL dlgokcan_lanza_u(const char *id, struct Dialogo_t *padre, const WCHAR *ti
                         VOBOOL con_cancelar, VOBOOL redimensionable)
 {
     Dialogo_t *d = dlgokcan_crea_u(id, padre, titulo, panel, con_cancelar, redimensionable);
-    return ejecuta_y_destruye(d) != 0 ? CIERTO : FALSO;
+    return tk::ejecuta_y_destruye(d) != 0 ? CIERTO : FALSO;
 }
 
 void dlgokcan_lanzaDialogo_u(const char *id, struct Dialogo_t *padre, const WCHAR *titulo, struct Panel_t *panel,
@@ -88,19 +88,15 @@ VOBOOL dlgokcan_lanzaDialogoAceptado(const char *id, struct Dialogo_t *padre, co
 VOBOOL dlgokcan_lanzaDialogoAceptado_ConLinMsg_u(const char *id, struct Dialogo_t *padre, const WCHAR *titulo,
                                                  struct Panel_t *panel, VOBOOL redimensionable)
 {
-    Dialogo_t *d = tk::crea_dialogo(tk::Clase::LineaMensaje, id, padre, titulo, panel, redimensionable);
-    tk::anade_boton(d, "aceptar", u"Aceptar", tk::Rol::Aceptar);
-    tk::anade_boton(d, "cancelar", u"Cancelar", tk::Rol::Cancelar);
-    return ejecuta_y_destruye(d) != 0 ? CIERTO : FALSO;
+    Dialogo_t *d = tk::crea_aceptar_cancelar(tk::Clase::LineaMensaje, id, padre, titulo, panel, redimensionable);
+    return tk::ejecuta_y_destruye(d) != 0 ? CIERTO : FALSO;
 }
 
 VOBOOL dlgokcan_lanzaDialogoOpcionesAceptado_u(const char *id, struct Dialogo_t *padre, const WCHAR *titulo,
                                                struct Panel_t *panel, VOBOOL redimensionable)
 {
-    Dialogo_t *d = tk::crea_dialogo(tk::Clase::Opciones, id, padre, titulo, panel, redimensionable);
-    tk::anade_boton(d, "aceptar", u"Aceptar", tk::Rol::Aceptar);
-    tk::anade_boton(d, "cancelar", u"Cancelar", tk::Rol::Cancelar);
-    return ejecuta_y_destruye(d) != 0 ? CIERTO : FALSO;
+    Dialogo_t *d = tk::crea_aceptar_cancelar(tk::Clase::Opciones, id, padre, titulo, panel, redimensionable);
+    return tk::ejecuta_y_destruye(d) != 0 ? CIERTO : FALSO;
 }
 
 void dlgokcan_lanza_panel_como_programa_con_solo_aspa_cerrar_u(const char *id, struct Dialogo_t *padre,
@@ -111,7 +107,7 @@ void dlgokcan_lanza_panel_como_programa_con_solo_aspa_cerrar_u(const char *id, s
     Dialogo_t *d = tk::crea_dialogo(tk::Clase::Programa, id, padre, titulo, panel, CIERTO);
     d->aspa_acepta = true;
     d->opciones[0] = ventana_principal != FALSO;
-    ejecuta_y_destruye(d);
+    tk::ejecuta_y_destruye(d);
 }
 
 }  // extern "C"
