@@ -162,6 +162,19 @@ TEST_F(Destruccion, ClosingALayerWhoseAcceptanceDestroysTheLayeredPanel)
     EXPECT_EQ(diario.lineas, std::vector<std::string>{"12 capa"});
 }
 
+// The dialogs a launcher builds, runs and destroys itself: a script (or a handler) that
+// destroys the dialog it answers leaves the launcher nothing to destroy twice.
+TEST_F(Destruccion, AScriptThatDestroysTheDialogALauncherOwns)
+{
+    usuario.espera("d", [](orv2_testing::Dialogo &d) {
+        Dialogo_t *dialogo = d.dialogo();
+        dialogo_destruye(&dialogo);
+        EXPECT_FALSE(d.abierto());
+    });
+    EXPECT_EQ(dlgokcan_lanzaDialogoAceptado_u("d", nullptr, u"D", panel_crea("p"), FALSO), 0);
+    EXPECT_TRUE(usuario.comprueba_fin());
+}
+
 TEST_F(Destruccion, PostponedCloseOfADynamicPanel)
 {
     Diario diario;

@@ -137,9 +137,7 @@ VOBOOL dlgokcan_lanzaAsistenteCompleto_u(const char *id, struct Dialogo_t *padre
                                       opcion2, opcion3, callback_activa, redimensionable, escape_cancela);
     if (d == nullptr)
         return FALSO;
-    VOBOOL aceptado = dlgokcan_mostrarAceptado(d);
-    dialogo_destruye(&d);
-    return aceptado;
+    return tk::ejecuta_y_destruye(d) != 0 ? CIERTO : FALSO;
 }
 
 }  // extern "C"

@@ -24,9 +24,7 @@ ULONG caja(tk::Clase clase, const char *id, Dialogo_t *padre, const WCHAR *titul
     } else {
         tk::anade_boton(d, "aceptar", u"Aceptar", tk::Rol::Aceptar);
     }
-    ULONG resultado = dlgokcan_mostrar3Botones(d, 0);
-    dialogo_destruye(&d);
-    return resultado;
+    return tk::ejecuta_y_destruye(d);
 }
 
 }  // namespace

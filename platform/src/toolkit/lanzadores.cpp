@@ -34,10 +34,12 @@ ULONG ejecuta(Dialogo_t *dialogo)
 
 }  // namespace
 
+// Destroyed under the same guard, in case a handler destroyed it already.
 ULONG tk::ejecuta_y_destruye(Dialogo_t *dialogo)
 {
+    tk::Despacho despacho(dialogo);
     ULONG resultado = ejecuta(dialogo);
-    dialogo_destruye(&dialogo);
+    tk::destruye(dialogo);
     return resultado;
 }
 
