@@ -14,7 +14,7 @@
 
 namespace {
 
-// The logo beside the stages, the stages taking the larger share.
+// The common panel beside the stages, the stages taking the larger share.
 struct Panel_t *i_panel_asistente_en_proporcion(const char *nombre, struct Panel_t *panel1, struct Panel_t *panel2)
 {
     return pnpanel_crea_en_proporcion_horizontal(nombre, panel1, panel2, 0.6, 2);

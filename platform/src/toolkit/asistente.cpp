@@ -66,12 +66,21 @@ bool mueve_asistente(Dialogo_t *dialogo, int paso)
 
 namespace {
 
-// Joins the logo and the layers when the caller gives no way of its own.
-Panel_t *lateral_por_defecto(const char *nombre, Panel_t *logo, Panel_t *capas)
+// The logo at the side of the rest of the assistant.
+Panel_t *con_logo(Panel_t *logo, Panel_t *cuerpo)
 {
-    Panel_t *panel = panel_creaConDisposicion(nombre, dispporc_creaCajaHorizontal());
+    Panel_t *panel = panel_creaConDisposicion("asistente_logo", dispporc_creaCajaHorizontal());
     panel_setEnProp(panel, logo, 0.25);
-    panel_setEnProp(panel, capas, 0.75);
+    panel_setEnProp(panel, cuerpo, 0.75);
+    return panel;
+}
+
+// The common panel below the stages when the caller gives no way of its own.
+Panel_t *comun_por_defecto(Panel_t *capas, Panel_t *comun)
+{
+    Panel_t *panel = panel_crea("contenido");
+    panel_anadePanel(panel, capas);
+    panel_anadePanel(panel, comun);
     return panel;
 }
 
@@ -93,20 +102,16 @@ Dialogo_t *crea_asistente(const char *id, Dialogo_t *padre, const WCHAR *titulo,
         return nullptr;
     }
     Panel_t *cuerpo = panel_capas;
-    if (panel_logo != nullptr) {
-        // The caller's way is given the stages first: they are the content, the logo beside.
-        cuerpo = panel_lateral != nullptr ? panel_lateral("asistente", panel_capas, panel_logo)
-                                          : lateral_por_defecto("asistente", panel_logo, panel_capas);
+    if (panel_comun != nullptr) {
+        // The caller's way puts the common panel beside the stages, which it is given first.
+        cuerpo = panel_lateral != nullptr ? panel_lateral("asistente", panel_capas, panel_comun)
+                                          : comun_por_defecto(panel_capas, panel_comun);
         VO_ASSERT_NO_NULL(cuerpo);
         if (cuerpo == nullptr)
-            cuerpo = lateral_por_defecto("asistente", panel_logo, panel_capas);
+            cuerpo = comun_por_defecto(panel_capas, panel_comun);
     }
-    if (panel_comun != nullptr) {
-        Panel_t *contenido = panel_crea("contenido");
-        panel_anadePanel(contenido, cuerpo);
-        panel_anadePanel(contenido, panel_comun);
-        cuerpo = contenido;
-    }
+    if (panel_logo != nullptr)
+        cuerpo = con_logo(panel_logo, cuerpo);
     Dialogo_t *d = tk::crea_dialogo(tk::Clase::Asistente, id, padre, titulo, cuerpo, redimensionable);
     d->capas = panel_capas;
     d->callback_activa = callback_activa;

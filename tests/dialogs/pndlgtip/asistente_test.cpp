@@ -53,10 +53,12 @@ TEST_F(AsistenteCompleto, WithoutHelpTheToolkitsAssistantShowsLogoStagesAndCommo
     bool comun_destruido = false;
     usuario.espera("asistente", [&](Dialogo &d) {
         std::string texto = d.describe();
-        EXPECT_NE(texto.find("panel \"asistente\" proporcion_horizontal"), std::string::npos) << texto;
-        EXPECT_NE(texto.find("panel \"capas\" capas capa=0 en=0.60"), std::string::npos)
-            << "the stages take the side-panel factory's larger share\n" << texto;
-        EXPECT_NE(d.busca("comun"), nullptr);
+        EXPECT_NE(texto.find("    panel \"asistente\" proporcion_horizontal en=0.75\n"
+                             "      panel \"capas\" capas capa=0 en=0.60\n"),
+                  std::string::npos)
+            << "the side-panel factory joins the stages, with the larger share, and the common panel\n"
+            << texto;
+        EXPECT_NE(texto.find("      panel \"comun\" caja_vertical en=0.40\n"), std::string::npos) << texto;
         d.pulsa("siguiente");
         d.pulsa("finalizar");
     });

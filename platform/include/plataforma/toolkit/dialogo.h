@@ -72,15 +72,16 @@ void dlgokcan_lanza_panel_como_programa_con_solo_aspa_cerrar_u(const char *id, s
                                                                const WCHAR *titulo, struct Panel_t *panel,
                                                                VOBOOL ventana_principal);
 
-/* Joins the stages of the full assistant (`panel1`, the layered panel) and the logo beside them
-   (`panel2`) into one panel; both are taken over. */
+/* Joins the stages of the full assistant (`panel1`, the layered panel) and the common panel
+   shown beside them (`panel2`) into one panel; both are taken over. */
 typedef struct Panel_t *(*dlgokcan_FPtr_panel_lateral)(const char *nombre, struct Panel_t *panel1,
                                                       struct Panel_t *panel2);
 /* The full assistant over the layers of `panel_capas`: Previous, Next, Finish and Cancel.
    Moving to a layer launches `callback_activa` (borrowed; may be null) with the address of the
    signed 32-bit index of the layer, which it may change to the layer actually shown. The
-   panels are taken over (`panel_logo` and `panel_comun` may be null); with a logo,
-   `panel_lateral` (may be null) joins the layers and it. The three options are recorded.
+   panels are taken over (`panel_logo` and `panel_comun` may be null); with a common panel,
+   `panel_lateral` (may be null: the common panel goes below) joins the layers and it, and the
+   logo goes at the side of them all. The three options are recorded.
    With `escape_cancela` 0 Escape does not cancel. Answers 1 when finished. */
 VOBOOL dlgokcan_lanzaAsistenteCompleto_u(const char *id, struct Dialogo_t *padre, const WCHAR *titulo,
                                          struct Panel_t *panel_capas, struct Panel_t *panel_logo,
