@@ -2,6 +2,7 @@
 #include <orvanes2_testing/entorno_limpio.h>
 #include <orvanes2_testing/textos.h>
 
+#include <plataforma/asercion.h>
 #include <plataforma/pnpanel.h>
 
 #include <gtest/gtest.h>
@@ -47,6 +48,28 @@ TEST_F(Pnpanel, RadioGroupWritesTheChosenValueOnlyWhenAccepted)
         EXPECT_TRUE(usuario.comprueba_fin());
         EXPECT_EQ(color, acepta ? 10u : 20u);
     }
+}
+
+// A group lives attached to its one panel: asking for a second is reported and gives an empty
+// panel, so the group is not destroyed twice.
+TEST_F(Pnpanel, ASecondPanelOfARadioGroupIsRefused)
+{
+    ULONG color = 10;
+    radiogru_t *grupo = radiogru_nousar_crea_ulong("colores", &color, 0, 0, "ULONG");
+    radiogru_nousar_anade_u(grupo, "rojo", nullptr, u"Rojo", nullptr, nullptr, nullptr, VO_ULONG_NINGUNO,
+                            VO_ULONG_NINGUNO, 10, 0, 0, 0, 0, CIERTO, "ULONG");
+    Panel_t *primero = radiogru_panel_vertical_con_titulo_u(grupo, u"Color", 0);
+    Panel_t *capas = nullptr;
+    Panel_t *segundos[] = {radiogru_panel_vertical_con_titulo_u(grupo, u"Color", 0),
+                           radiogru_panel_vertical_con_capas(grupo, &capas)};
+    EXPECT_EQ(error_interno_num_informes(), 2u);
+    error_interno_limpia_registro();
+    EXPECT_EQ(capas, nullptr);
+    for (Panel_t *segundo : segundos) {
+        ASSERT_NE(segundo, nullptr);
+        panel_destruye(&segundo);
+    }
+    panel_destruye(&primero);
 }
 
 TEST_F(Pnpanel, RadioGroupWithLayersShowsTheChosenOptionsLayer)

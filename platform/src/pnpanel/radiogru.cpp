@@ -167,6 +167,16 @@ bool valido(const radiogru_t *g, int linea)
     return g != nullptr;
 }
 
+// A group belongs to its one panel: a second would destroy it twice.
+bool sin_panel(const radiogru_t *g, int linea)
+{
+    if (!valido(g, linea))
+        return false;
+    if (g->con_panel)
+        error_interno("!grupo->con_panel", VO_ORIGEN, linea, 0);
+    return !g->con_panel;
+}
+
 }  // namespace
 
 extern "C" {
@@ -228,9 +238,8 @@ void radiogru_desactiva_boton(struct radiogru_t *grupo, ULONG indice)
 
 struct Panel_t *radiogru_panel_vertical_con_titulo_u(struct radiogru_t *grupo, const WCHAR *titulo, ULONG margen)
 {
-    if (!valido(grupo, __LINE__))
+    if (!sin_panel(grupo, __LINE__))
         return panel_crea("radiogru");
-    VO_ASSERT(!grupo->con_panel);
     Panel_t *panel = panel_opciones(grupo, titulo, margen);
     // Associated panels go below their options.
     for (radiogru_t::Opcion &o : grupo->opciones)
@@ -245,7 +254,7 @@ struct Panel_t *radiogru_panel_vertical_con_titulo_u(struct radiogru_t *grupo, c
 struct Panel_t *radiogru_panel_vertical_con_capas(struct radiogru_t *grupo, struct Panel_t **panel_capas)
 {
     VO_ASSERT_NO_NULL(panel_capas);
-    if (!valido(grupo, __LINE__))
+    if (!sin_panel(grupo, __LINE__))
         return panel_crea("radiogru");
     Panel_t *panel = panel_opciones(grupo, nullptr, 0);
     Panel_t *capas = panel_creaConDisposicion("capas", dispcapa_creaDisposicionEnCapas());
