@@ -104,4 +104,13 @@ TEST_F(ImagenTest, ListButtonIconWithAMissingImageFreesTheOther)
     EXPECT_EQ(imagen_num_vivas(), vivas);
 }
 
+TEST_F(ImagenTest, ListButtonIconOfOneImageTwiceFreesItOnce)
+{
+    size_t vivas = imagen_num_vivas();
+    struct Imagen_t *icono = carga(RECURSO_IMAGEN_ICO, muestras::ico_16_4bits());
+    EXPECT_EQ(pnpaleta_icono(icono, icono), nullptr);
+    EXPECT_EQ(toma_informes(), std::vector<std::string>{"imagen != imagen_lista"});
+    EXPECT_EQ(imagen_num_vivas(), vivas);
+}
+
 }  // namespace

@@ -85,7 +85,7 @@ VOBOOL imagen_sonIguales(const struct Imagen_t *imagen_1, const struct Imagen_t 
 
 /* Palette: the icon of a list button, made of a plain icon and its list-button variant.
    Takes over both images (they are destroyed on failure) and returns a new image, owned by
-   the caller; a missing one is reported and gives null. */
+   the caller; a missing one, or one image given as both, is reported and gives null. */
 struct Imagen_t *pnpaleta_icono(struct Imagen_t *imagen, struct Imagen_t *imagen_lista);
 
 /* Number of images alive (made and not yet destroyed), for tests. */

@@ -18,6 +18,12 @@ struct Imagen_t *pnpaleta_icono(struct Imagen_t *imagen, struct Imagen_t *imagen
         imagen_interna::libera(imagen_lista);
         return nullptr;
     }
+    // One image handed over twice is still one image to free.
+    VO_ASSERT(imagen != imagen_lista);
+    if (imagen == imagen_lista) {
+        imagen_interna::libera(imagen);
+        return nullptr;
+    }
     // Shown at the plain icon's size; the list variant is drawn over it.
     Imagen_t icono;
     icono.tipo = imagen->tipo;
