@@ -10,6 +10,8 @@
 
 #include <cstring>
 #include <functional>
+#include <iterator>
+#include <random>
 #include <string>
 
 namespace {
@@ -39,6 +41,7 @@ TEST_F(ImagenCargaTest, EachKindIsReadFromItsHeaders)
         {"ico without mask and PNG", RECURSO_IMAGEN_ICO, muestras::ico_32bits_sin_mascara_y_png(), 16, 16,
          {{16, 16, 32, false, false}, {256, 256, 32, true, false}}},
         {"bmp 24 bits", RECURSO_IMAGEN_BMP, muestras::bmp_3x2_24bits(), 3, 2, {{3, 2, 24, false, false}}},
+        {"bmp top-down", RECURSO_IMAGEN_BMP, muestras::bmp_3x2_24bits_de_arriba_abajo(), 3, 2, {{3, 2, 24, false, false}}},
         {"bmp rle8", RECURSO_IMAGEN_BMP, muestras::bmp_2x2_rle8(), 2, 2, {{2, 2, 8, false, false}}},
         {"jpeg", RECURSO_IMAGEN_JPEG, muestras::jpeg_3x2(), 3, 2, {{3, 2, 24, false, false}}},
     };
@@ -113,6 +116,7 @@ TEST_F(ImagenCargaTest, MalformedFilesAreRefusedWithAReport)
         {"ico entry without its colour rows", RECURSO_IMAGEN_ICO, ico_16_4bits, [](Bytes &b) { pon32(b, 14, 100); }, "entrada_ico_completa"},
         {"ico PNG of another size", RECURSO_IMAGEN_ICO, ico_32bits_sin_mascara_y_png, [](Bytes &b) { b[38 + 1064 + 19] = 128; }, "png_del_tamanyo_de_su_entrada"},
         {"ico PNG of bad colour type", RECURSO_IMAGEN_ICO, ico_32bits_sin_mascara_y_png, [](Bytes &b) { b[38 + 1064 + 25] = 5; }, "cabecera_png_valida"},
+        {"ico PNG entry shorter than its IHDR", RECURSO_IMAGEN_ICO, ico_32bits_sin_mascara_y_png, [](Bytes &b) { pon32(b, 30, 28); }, "cabecera_png_completa"},
         {"ico PNG without IHDR", RECURSO_IMAGEN_ICO, ico_32bits_sin_mascara_y_png, [](Bytes &b) { b[38 + 1064 + 12] = 'X'; }, "cabecera_png_completa"},
         {"bmp bytes given as an icon", RECURSO_IMAGEN_ICO, bmp_3x2_24bits, [](Bytes &) {}, "cabecera_ico_valida"},
         {"bmp without its magic", RECURSO_IMAGEN_BMP, bmp_3x2_24bits, [](Bytes &b) { b[1] = 'X'; }, "cabeceras_bmp_completas"},
@@ -123,6 +127,7 @@ TEST_F(ImagenCargaTest, MalformedFilesAreRefusedWithAReport)
         {"bmp of 3 bits", RECURSO_IMAGEN_BMP, bmp_3x2_24bits, [](Bytes &b) { pon16(b, 28, 3); }, "cabecera_bmp_valida"},
         {"bmp RLE8 at 24 bits", RECURSO_IMAGEN_BMP, bmp_3x2_24bits, [](Bytes &b) { pon32(b, 30, 1); }, "cabecera_bmp_valida"},
         {"bmp RLE8 top-down", RECURSO_IMAGEN_BMP, bmp_2x2_rle8, [](Bytes &b) { pon32(b, 22, static_cast<uint32_t>(-2)); }, "cabecera_bmp_valida"},
+        {"bmp core header of 12 bytes", RECURSO_IMAGEN_BMP, bmp_3x2_24bits, [](Bytes &b) { pon32(b, 14, 12); }, "cabecera_bmp_valida"},
         {"bmp header over the pixels", RECURSO_IMAGEN_BMP, bmp_3x2_24bits, [](Bytes &b) { pon32(b, 14, 200); }, "cabecera_bmp_valida"},
         {"bmp palette over the pixels", RECURSO_IMAGEN_BMP, bmp_2x2_rle8, [](Bytes &b) { pon32(b, 46, 3); }, "paleta_bmp_completa"},
         {"bmp pixels past the end", RECURSO_IMAGEN_BMP, bmp_3x2_24bits, [](Bytes &b) { pon32(b, 22, 3); }, "pixeles_bmp_completos"},
@@ -164,6 +169,52 @@ TEST_F(ImagenCargaTest, EveryTruncatedFileIsRefused)
             Recurso recurso(tipo, Bytes(completo.begin(), completo.begin() + static_cast<long>(largo)));
             EXPECT_EQ(recurso.carga(), nullptr);
             EXPECT_EQ(toma_informes().size(), 1u);
+        }
+    }
+    error_interno_set_imprime(CIERTO);
+}
+
+// Random damage to the headers of every sample, from a fixed seed: each load either gives an
+// image of a real size or is refused with exactly one report, and never reads past the end
+// (the resource's block is exactly the file's size, so the sanitizer sees any overread).
+TEST_F(ImagenCargaTest, RandomlyDamagedFilesAreReadOrRefusedCleanly)
+{
+    const std::pair<uint32_t, Bytes> muestras_validas[] = {
+        {RECURSO_IMAGEN_ICO, muestras::ico_16_4bits()},
+        {RECURSO_IMAGEN_ICO, muestras::ico_32bits_sin_mascara_y_png()},
+        {RECURSO_IMAGEN_BMP, muestras::bmp_3x2_24bits()},
+        {RECURSO_IMAGEN_BMP, muestras::bmp_2x2_rle8()},
+        {RECURSO_IMAGEN_JPEG, muestras::jpeg_3x2()},
+    };
+    const uint32_t extremos[] = {0, 1, 2, 0x7F, 0x80, 0xFF, 0xFFFF, 0x7FFFFFFF, 0x80000000u, 0xFFFFFFFFu};
+    std::mt19937 azar(20261226);  // the raw sequence of mt19937 is the same everywhere
+    error_interno_set_imprime(FALSO);
+    for (int vuelta = 0; vuelta < 20000; ++vuelta) {
+        const auto &[tipo, valida] = muestras_validas[azar() % std::size(muestras_validas)];
+        Bytes bytes = valida;
+        for (uint32_t cambios = 1 + azar() % 4; cambios > 0 && !bytes.empty(); --cambios) {
+            size_t pos = azar() % bytes.size();
+            switch (azar() % 4) {
+            case 0: bytes[pos] = static_cast<unsigned char>(azar()); break;
+            case 1: bytes.resize(pos); break;
+            default:
+                if (pos + 4 <= bytes.size())
+                    muestras::pon32(bytes, pos, extremos[azar() % std::size(extremos)]);
+                break;
+            }
+        }
+        SCOPED_TRACE(testing::Message() << "round " << vuelta);
+        Recurso recurso(tipo, bytes);
+        struct Imagen_t *imagen = recurso.carga();
+        size_t informes = toma_informes().size();
+        if (imagen == nullptr) {
+            ASSERT_EQ(informes, 1u);
+        } else {
+            ASSERT_EQ(informes, 0u);
+            ASSERT_GT(imagen_getAncho(imagen), 0u);
+            ASSERT_GT(imagen_getAlto(imagen), 0u);
+            ASSERT_EQ(imagen->tipo, tipo);
+            imagen_destruye(&imagen);
         }
     }
     error_interno_set_imprime(CIERTO);

@@ -115,6 +115,13 @@ Bytes bmp_3x2_24bits()
     return b;
 }
 
+Bytes bmp_3x2_24bits_de_arriba_abajo()
+{
+    Bytes b = bmp_3x2_24bits();
+    pon32(b, 22, static_cast<uint32_t>(-2));
+    return b;
+}
+
 Bytes bmp_2x2_rle8()
 {
     const Bytes flujo = {2, 1, 0, 0, 2, 1, 0, 1};

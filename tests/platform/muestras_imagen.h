@@ -18,6 +18,8 @@ Bytes ico_16_4bits();
 Bytes ico_32bits_sin_mascara_y_png();
 // A 3x2 picture at 24 bits, uncompressed (78 bytes).
 Bytes bmp_3x2_24bits();
+// The same picture stored top-down (negative height).
+Bytes bmp_3x2_24bits_de_arriba_abajo();
 // A 2x2 picture at 8 bits, RLE8 with a 2-colour palette.
 Bytes bmp_2x2_rle8();
 // The headers of a 3x2 baseline JPEG (SOI, APP0, SOF0, SOS, one byte of data, EOI).
