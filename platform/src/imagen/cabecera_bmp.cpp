@@ -1,6 +1,7 @@
 #define VO_ORIGEN "imagen"
 
 #include "bytes.h"
+#include "cabecera_dib.h"
 #include "cabeceras.h"
 
 #include <plataforma/asercion.h>
@@ -10,7 +11,6 @@ namespace imagen_interna {
 namespace {
 
 constexpr size_t TAM_CABECERA_FICHERO = 14;
-constexpr size_t TAM_CABECERA_DIB = 40;
 constexpr uint32_t BI_RGB = 0, BI_RLE8 = 1, BI_RLE4 = 2, BI_BITFIELDS = 3;
 // Larger sides are refused, which keeps every size computed below far from overflowing.
 constexpr int64_t LADO_MAXIMO = 65535;
@@ -37,22 +37,19 @@ bool lee_bmp(const unsigned char *bytes, size_t num_bytes, Imagen_t &imagen)
         return false;
     uint32_t tam_fichero = le32(bytes + 2);
     uint32_t posicion_pixeles = le32(bytes + 10);
-    const unsigned char *dib = bytes + TAM_CABECERA_FICHERO;
-    uint32_t tam_cabecera = le32(dib);
-    int64_t ancho = le32_con_signo(dib + 4);
-    int64_t alto = le32_con_signo(dib + 8);
-    uint16_t planos = le16(dib + 12);
-    uint16_t bits = le16(dib + 14);
-    uint32_t compresion = le32(dib + 16);
-    uint32_t tam_pixeles = le32(dib + 20);
-    uint32_t colores_usados = le32(dib + 32);
+    const CabeceraDib dib = lee_cabecera_dib(bytes + TAM_CABECERA_FICHERO);
+    uint32_t tam_cabecera = dib.tam_cabecera;
+    int64_t ancho = dib.ancho;
+    int64_t alto = dib.alto;
+    uint16_t bits = dib.bits;
+    uint32_t compresion = dib.compresion;
     bool fichero_bmp_completo = tam_fichero <= num_bytes;
     VO_ASSERT(fichero_bmp_completo);
     if (!fichero_bmp_completo)
         return false;
     bool cabecera_bmp_valida =
         tam_cabecera >= TAM_CABECERA_DIB && dentro(num_bytes, TAM_CABECERA_FICHERO, tam_cabecera) &&
-        planos == 1 && ancho > 0 && ancho <= LADO_MAXIMO && alto != 0 && alto >= -LADO_MAXIMO &&
+        dib.planos == 1 && ancho > 0 && ancho <= LADO_MAXIMO && alto != 0 && alto >= -LADO_MAXIMO &&
         alto <= LADO_MAXIMO && compresion_valida(bits, compresion) &&
         // A compressed picture is stored bottom-up.
         (alto > 0 || compresion == BI_RGB || compresion == BI_BITFIELDS);
@@ -62,14 +59,14 @@ bool lee_bmp(const unsigned char *bytes, size_t num_bytes, Imagen_t &imagen)
     uint64_t filas = static_cast<uint64_t>(alto < 0 ? -alto : alto);
     uint64_t colores_paleta = 0;
     if (bits <= 8)
-        colores_paleta = colores_usados != 0 ? colores_usados : uint64_t{1} << bits;
+        colores_paleta = dib.colores_usados != 0 ? dib.colores_usados : uint64_t{1} << bits;
     bool paleta_bmp_completa = (bits > 8 || colores_paleta <= (uint64_t{1} << bits)) &&
                                TAM_CABECERA_FICHERO + tam_cabecera + 4 * colores_paleta <= posicion_pixeles;
     VO_ASSERT(paleta_bmp_completa);
     if (!paleta_bmp_completa)
         return false;
     uint64_t necesarios = compresion == BI_RLE8 || compresion == BI_RLE4
-                              ? tam_pixeles
+                              ? dib.tam_pixeles
                               : bytes_fila_dib(static_cast<uint64_t>(ancho), bits) * filas;
     bool pixeles_bmp_completos = necesarios > 0 && dentro(num_bytes, posicion_pixeles, necesarios);
     VO_ASSERT(pixeles_bmp_completos);

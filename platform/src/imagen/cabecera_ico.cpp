@@ -1,6 +1,7 @@
 #define VO_ORIGEN "imagen"
 
 #include "bytes.h"
+#include "cabecera_dib.h"
 #include "cabeceras.h"
 
 #include <plataforma/asercion.h>
@@ -13,7 +14,6 @@ namespace {
 
 constexpr size_t TAM_CABECERA = 6;
 constexpr size_t TAM_ENTRADA_DIRECTORIO = 16;
-constexpr size_t TAM_CABECERA_DIB = 40;
 const unsigned char FIRMA_PNG[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
 
 bool bits_de_icono_validos(uint16_t bits)
@@ -29,33 +29,28 @@ bool lee_entrada_dib(const unsigned char *p, size_t num_bytes, EntradaImagen &en
     VO_ASSERT(cabecera_dib_completa);
     if (!cabecera_dib_completa)
         return false;
-    uint32_t tam_cabecera = le32(p);
-    int32_t ancho = le32_con_signo(p + 4);
-    int32_t alto_doble = le32_con_signo(p + 8);
-    uint16_t planos = le16(p + 12);
-    uint16_t bits = le16(p + 14);
-    uint32_t compresion = le32(p + 16);
-    uint32_t colores_usados = le32(p + 32);
-    bool cabecera_dib_valida = tam_cabecera >= TAM_CABECERA_DIB && tam_cabecera <= num_bytes &&
-                               planos == 1 && bits_de_icono_validos(bits) && compresion == 0;
+    const CabeceraDib dib = lee_cabecera_dib(p);
+    uint16_t bits = dib.bits;
+    bool cabecera_dib_valida = dib.tam_cabecera >= TAM_CABECERA_DIB && dib.tam_cabecera <= num_bytes &&
+                               dib.planos == 1 && bits_de_icono_validos(bits) && dib.compresion == 0;
     VO_ASSERT(cabecera_dib_valida);
     if (!cabecera_dib_valida)
         return false;
-    bool dib_del_tamanyo_de_su_entrada = ancho == static_cast<int32_t>(entrada.ancho) &&
-                                         alto_doble == 2 * static_cast<int32_t>(entrada.alto);
+    bool dib_del_tamanyo_de_su_entrada = dib.ancho == static_cast<int32_t>(entrada.ancho) &&
+                                         dib.alto == 2 * static_cast<int32_t>(entrada.alto);
     VO_ASSERT(dib_del_tamanyo_de_su_entrada);
     if (!dib_del_tamanyo_de_su_entrada)
         return false;
     uint64_t colores_paleta = 0;
     if (bits <= 8) {
         uint64_t maximo = uint64_t{1} << bits;
-        colores_paleta = colores_usados != 0 ? colores_usados : maximo;
+        colores_paleta = dib.colores_usados != 0 ? dib.colores_usados : maximo;
         bool paleta_valida = colores_paleta <= maximo;
         VO_ASSERT(paleta_valida);
         if (!paleta_valida)
             return false;
     }
-    uint64_t sin_mascara = tam_cabecera + 4 * colores_paleta +
+    uint64_t sin_mascara = dib.tam_cabecera + 4 * colores_paleta +
                            bytes_fila_dib(entrada.ancho, bits) * entrada.alto;
     uint64_t mascara = bytes_fila_dib(entrada.ancho, 1) * entrada.alto;
     // An entry may leave its mask out; one that holds part of a mask is cut short.
