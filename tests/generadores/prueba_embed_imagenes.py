@@ -5,6 +5,7 @@
 """
 
 import os
+import shutil
 import subprocess
 import sys
 import tempfile
@@ -19,6 +20,7 @@ JPG = b"\xFF\xD8\xFF\xD9"
 class Embebedor(unittest.TestCase):
     def carpeta(self, ficheros, lista):
         dir_tmp = tempfile.mkdtemp()
+        self.addCleanup(shutil.rmtree, dir_tmp)
         img = os.path.join(dir_tmp, "img")
         os.mkdir(img)
         for nombre, datos in ficheros.items():
