@@ -200,10 +200,12 @@ TEST_F(CadenasTest, SearchWholeWordsPrefixesAndSuffixes)
     EXPECT_EQ(widestr_busca_subcadena(texto, u"viga"), nullptr);
     EXPECT_EQ(widestr_es_subcadena(texto, u""), 1);
     EXPECT_EQ(widestr_es_subcadena(u"uno\ndos", u"\n"), 1);
-    EXPECT_EQ(widestr_busca_palabra(u"pilares y pilar", u"pilar"), u"pilares y pilar" + 10);
+    const WCHAR *tras_prefijo = u"pilares y pilar";
+    EXPECT_EQ(widestr_busca_palabra(tras_prefijo, u"pilar"), tras_prefijo + 10);
     EXPECT_EQ(widestr_busca_palabra(texto, u"pilar"), texto);
     EXPECT_EQ(widestr_busca_palabra(u"año_pilar pilarño", u"pilar"), nullptr);
-    EXPECT_EQ(widestr_busca_palabra(u"“pilar”", u"pilar"), u"“pilar”" + 1);
+    const WCHAR *entre_comillas = u"“pilar”";
+    EXPECT_EQ(widestr_busca_palabra(entre_comillas, u"pilar"), entre_comillas + 1);
     EXPECT_EQ(widestr_busca_palabra(texto, u""), nullptr);
 
     EXPECT_EQ(widestr_fun_es_subcadena_may_o_min(u"Línea ÑANDÚ", u"ñandú"), 1);

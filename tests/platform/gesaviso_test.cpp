@@ -48,7 +48,7 @@ TEST_F(GesavisoTest, AnswersAreKeptByIdentifierInMemory)
 TEST_F(GesavisoTest, AnswersInAFileAreReadBackAfterARestart)
 {
     // Identifiers that would break a line or a path stay plain keys.
-    const char *raros[] = {"../../etc/passwd", "linea\nsalto", "con blanco y %", "a/b\\c", "\xD1" "and\xFA", ""};
+    const char *raros[] = {"../../etc/passwd", "linea\nsalto", "con blanco y %", "a/b\\c", "\321and\372", ""};
     gesaviso_usa_fichero(ruta().c_str());
     gesaviso_graba_valor_de_no_volver_a_mostrar("presentacion", CIERTO);
     for (const char *id : raros)

@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 namespace {
 
 using Paleta = orv2_testing::EntornoLimpio;
@@ -25,8 +28,48 @@ TEST_F(Paleta, ColourAdjustmentsTowardsWhiteAndBlack)
         EXPECT_EQ(pnpaleta_color_rgbc_tema_modificado(c.color, c.cantidad), c.esperado);
     }
     EXPECT_EQ(pnpaleta_get_dark_mode(), 0);
-    EXPECT_EQ(pnpaleta_color_rgbe_tema_fondo(78), pnpaleta_color_rgbe_tema_fondo(78));
-    EXPECT_NE(pnpaleta_color_rgbe_tema_fondo(78), pnpaleta_color_rgbe_tema_fondo(79));
+}
+
+std::vector<ULONG> entradas(ULONG (*color)(ULONG))
+{
+    std::vector<ULONG> colores;
+    for (ULONG entrada = 0; entrada < 100; ++entrada)
+        colores.push_back(color(entrada));
+    return colores;
+}
+
+ULONG canal_minimo(ULONG color)
+{
+    return std::min({color >> 16, (color >> 8) & 0xFFu, color & 0xFFu});
+}
+
+ULONG canal_maximo(ULONG color)
+{
+    return std::max({color >> 16, (color >> 8) & 0xFFu, color & 0xFFu});
+}
+
+// Light backgrounds behind dark texts, whatever else was asked in between.
+TEST_F(Paleta, ThemeEntriesAreLightBackgroundsDarkTextsAndStable)
+{
+    const std::vector<ULONG> fondos = entradas(pnpaleta_color_rgbe_tema_fondo);
+    const std::vector<ULONG> bordes = entradas(pnpaleta_color_rgbe_tema_borde);
+    const std::vector<ULONG> textos = entradas(pnpaleta_color_rgbe_tema_texto);
+    for (ULONG entrada = 0; entrada < 100; ++entrada) {
+        EXPECT_GE(canal_minimo(fondos[entrada]), 0xE0u) << entrada;
+        EXPECT_LE(canal_maximo(textos[entrada]), 0x40u) << entrada;
+        EXPECT_GT(canal_minimo(bordes[entrada]), canal_maximo(textos[entrada])) << entrada;
+        EXPECT_LT(canal_maximo(bordes[entrada]), canal_minimo(fondos[entrada])) << entrada;
+    }
+    // The selection shades of the lists are told apart.
+    EXPECT_NE(fondos[78], fondos[79]);
+    EXPECT_NE(fondos[79], fondos[80]);
+    EXPECT_NE(fondos[78], fondos[80]);
+
+    (void)pnpaleta_color_rgbc_tema_lighten(0x102030, 0.5);
+    (void)pnpaleta_color_rgbe_tema_fondo_grupanel(CIERTO, CIERTO, CIERTO);
+    EXPECT_EQ(entradas(pnpaleta_color_rgbe_tema_fondo), fondos);
+    EXPECT_EQ(entradas(pnpaleta_color_rgbe_tema_borde), bordes);
+    EXPECT_EQ(entradas(pnpaleta_color_rgbe_tema_texto), textos);
 }
 
 }  // namespace
