@@ -18,6 +18,7 @@
 
 #include <orvanes2_testing/entorno_limpio.h>
 
+#include <algorithm>
 #include <cstring>
 #include <map>
 #include <vector>
@@ -287,6 +288,61 @@ TEST_F(ImagenesEmbebidasTest, ImagesSharingALoadNameAreDistinct)
     EXPECT_EQ(imagen_getAncho(uno_alin), 16u);
     for (struct Imagen_t **i : {&ok_comp, &ok_secpan, &ok_otra_vez, &uno_bc3, &uno_alin})
         imagen_destruye(i);
+}
+
+// The pixels of an icon file's 32-bit entry, top row first, as 0xAARRGGBB.
+struct Pixeles {
+    uint32_t lado = 0;
+    std::vector<uint32_t> px;
+};
+
+std::vector<Pixeles> pixeles_32(imagen_FPtr_datos_recurso datos)
+{
+    const auto *b = static_cast<const unsigned char *>(datos()->bytes_fichero);
+    std::vector<Pixeles> dibujos;
+    for (uint32_t i = 0; i < le16(b + 4); ++i) {
+        const unsigned char *p = b + le32(b + 6 + 16 * i + 12);
+        Pixeles d;
+        d.lado = le32(p + 4);
+        for (uint32_t y = 0; y < d.lado; ++y) {
+            const unsigned char *f = p + 40 + 4 * d.lado * (d.lado - 1 - y);  // stored bottom-up
+            for (uint32_t x = 0; x < d.lado; ++x)
+                d.px.push_back(le32(f + 4 * x));
+        }
+        dibujos.push_back(d);
+    }
+    return dibujos;
+}
+
+// Which way the blue arrow of an indentation icon points: +1 right, -1 left, 0 neither. From
+// the tallest columns (the head's base) the head goes on tall towards the tip, the shaft thin.
+int sentido_flecha(const Pixeles &d)
+{
+    auto azul = [](uint32_t c) {
+        return (c >> 24) > 0x80 && (c & 0xFF) > 0xC0 && ((c >> 8) & 0xFF) < 0x60 && ((c >> 16) & 0xFF) < 0x60;
+    };
+    std::vector<uint32_t> alto(d.lado, 0);
+    for (uint32_t i = 0; i < d.px.size(); ++i)
+        alto[i % d.lado] += azul(d.px[i]) ? 1 : 0;
+    auto mayor = std::max_element(alto.begin(), alto.end());
+    auto tras = std::find_if(mayor, alto.end(), [&](uint32_t a) { return a < *mayor; });
+    uint32_t izquierda = mayor == alto.begin() ? 0 : *(mayor - 1);
+    uint32_t derecha = tras == alto.end() ? 0 : *tras;
+    return derecha > izquierda ? 1 : derecha < izquierda ? -1 : 0;
+}
+
+TEST_F(ImagenesEmbebidasTest, IndentationIconsPointTheirWaysAtEverySize)
+{
+    const std::vector<Pixeles> aumenta = pixeles_32(datos_imgeditrtf_sang_izq);
+    const std::vector<Pixeles> reduce = pixeles_32(datos_imgeditrtf_sang_der);
+    ASSERT_EQ(aumenta.size(), 5u);
+    ASSERT_EQ(reduce.size(), 5u);
+    for (size_t i = 0; i < aumenta.size(); ++i) {
+        SCOPED_TRACE(testing::Message() << aumenta[i].lado << " px");
+        EXPECT_TRUE(aumenta[i].px != reduce[i].px) << "the two pictures are pixel-identical";
+        EXPECT_EQ(sentido_flecha(aumenta[i]), 1);
+        EXPECT_EQ(sentido_flecha(reduce[i]), -1);
+    }
 }
 
 TEST_F(ImagenesEmbebidasTest, TruncatedEmbeddedFilesAreRefused)

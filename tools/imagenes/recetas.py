@@ -301,11 +301,13 @@ def alineacion(tipo):
 
 
 def sangria(aumenta):
+    """Indented lines, and a solid arrow beside them pointing the way the text moves: a line of
+    flecha() would lose its head into a plus at 16 pixels."""
     formas = [("rect", 1, 1.5, 15, 2.9, "negro"), ("rect", 1, 13, 15, 14.4, "negro")]
     formas += [("rect", 7, 5 + k * 2.6, 15, 6.4 + k * 2.6, "negro") for k in range(3)]
     if aumenta:
-        return formas + flecha(1, 8, 5.8, 8, 1.2, "azul", 3)
-    return formas + flecha(5.8, 8, 1, 8, 1.2, "azul", 3)
+        return formas + [("rect", 1, 7, 3, 9, "azul"), ("poli", [(3, 4.5), (6.5, 8), (3, 11.5)], "azul")]
+    return formas + [("rect", 4.5, 7, 6.5, 9, "azul"), ("poli", [(4.5, 4.5), (1, 8), (4.5, 11.5)], "azul")]
 
 
 rtf = [
