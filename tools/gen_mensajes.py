@@ -283,11 +283,26 @@ def comprueba_registro(r, errores):
                     % (r.nombre, i, propias or "none", base or "none"))
 
 
+def comprueba_id_compartido(r, por_id, errores):
+    """Records of one id are one translated text: every slot of a later one must equal the first's."""
+    if not r.id or any(t is None for t in r.textos):
+        return
+    primero = por_id.setdefault(r.id, r)
+    if primero is r:
+        return
+    for i, (suyo, propio) in enumerate(zip(primero.textos, r.textos)):
+        if suyo != propio:
+            errores(r.fichero, r.lineas_slot[i], "record '%s' shares id %s with record '%s' (%s:%d), but its slot %02d "
+                    "(%s) says %r where that one says %r" % (r.nombre, r.id, primero.nombre, primero.fichero,
+                                                             primero.lineas_slot[i], i, CODIGOS[i], propio, suyo))
+
+
 def comprueba(rutas):
     """Reads and checks every file; returns the catalogues and the list of faults."""
     errores = Errores()
     catalogos = [lee_catalogo(ruta, errores) for ruta in rutas]
     nombres = {}
+    por_id = {}
     catalogos_vistos = {}
     for c in catalogos:
         if c.nombre is not None:
@@ -302,6 +317,7 @@ def comprueba(rutas):
                 errores(r.fichero, r.linea, "record '%s' is also defined at %s:%d" % (r.nombre, otro.fichero, otro.linea))
             else:
                 nombres[r.nombre] = r
+            comprueba_id_compartido(r, por_id, errores)
             if r.numero is not None:
                 if r.numero in numeros:
                     errores(r.fichero, r.linea, "number %d is also used by record '%s' of this catalogue"

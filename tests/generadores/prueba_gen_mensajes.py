@@ -126,6 +126,28 @@ class RefusalsTest(unittest.TestCase):
         self.assertIn("%s:4: record 'msgbueno_lineas_leidas' is also defined at %s:4" % (ruta_otro, BUENO),
                       resultado.stderr)
 
+    def test_records_of_one_id_must_say_the_same_in_every_slot(self):
+        otro = list(self.lineas)
+        otro[1] = "catalogue: otro.msg"
+        otro[3] = "record: msgotro_lineas_leidas"  # id 123456, as msgbueno_lineas_leidas
+        otro[49] = "record: msgotro_sin_prefijo"
+        ruta_otro = self.escribe(otro, "otro.msg.txt")
+        self.assertEqual(ejecuta("--check", BUENO, ruta_otro).returncode, 0)
+
+        otro[PRIMERO + 5 - 1] = otro[PRIMERO + 5 - 1].replace("Lette", "Lette ora")
+        ruta_otro = self.escribe(otro, "otro.msg.txt")
+        resultado = ejecuta("--check", BUENO, ruta_otro)
+        self.assertNotEqual(resultado.returncode, 0)
+        self.assertIn("%s:%d: record 'msgotro_lineas_leidas' shares id 123456 with record 'msgbueno_lineas_leidas' "
+                      "(%s:%d), but its slot 05 (it)" % (ruta_otro, PRIMERO + 5, BUENO, PRIMERO + 5), resultado.stderr)
+        # Within one file as well.
+        lineas = list(self.lineas)
+        lineas[49:53] = ["record: msgbueno_otra_vez", "number: 43", "id: 123456", "prefix: 8"]
+        lineas[SEGUNDO - 1:SEGUNDO + 40] = [l.replace("Lette", "Lette ora") for l in self.lineas[PRIMERO - 1:PRIMERO + 40]]
+        resultado = ejecuta("--check", self.escribe(lineas))
+        self.assertNotEqual(resultado.returncode, 0)
+        self.assertIn(":%d: record 'msgbueno_otra_vez' shares id 123456" % (SEGUNDO + 5), resultado.stderr)
+
     def test_generated_texts_carry_their_prefix_and_equal_texts_are_stored_once(self):
         resultado = ejecuta("--salida", self.carpeta.name, BUENO)
         self.assertEqual(resultado.returncode, 0, resultado.stderr)
