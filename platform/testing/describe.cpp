@@ -104,6 +104,8 @@ void linea(std::ostringstream &os, const Componente_t *c, int nivel)
     os << "\n";
     for (const Componente_t *h : c->hijos)
         linea(os, h, nivel + 1);
+    if (const ArbMenu_t *menu = tk::menu_prestado(c))
+        linea(os, menu, nivel + 1);
 }
 
 }  // namespace

@@ -57,20 +57,34 @@ bool Dialogo::abierto() const
     return d != nullptr && d->estado == tk::Estado::Abierto;
 }
 
-Componente_t *Dialogo::busca(const std::string &ruta) const
+namespace {
+
+// The component at `ruta` below `dialogo`, and in `barra` the toolbar through which the path
+// entered a borrowed menu tree (null when it entered none).
+Componente_t *resuelve(Dialogo_t *dialogo, const std::string &ruta, Componente_t *&barra)
 {
-    if (!abierto())
-        return nullptr;
-    Componente_t *c = dialogo();
+    barra = nullptr;
+    Componente_t *c = dialogo;
     size_t inicio = 0;
     while (c != nullptr && inicio <= ruta.size()) {
         size_t fin = ruta.find('/', inicio);
         if (fin == std::string::npos)
             fin = ruta.size();
-        c = busca_nombre(c, ruta.substr(inicio, fin - inicio));
+        Componente_t *desde = c;
+        c = busca_nombre(desde, ruta.substr(inicio, fin - inicio));
+        if (Componente_t *b = tk::barra_de(desde, c))
+            barra = b;
         inicio = fin + 1;
     }
     return c;
+}
+
+}  // namespace
+
+Componente_t *Dialogo::busca(const std::string &ruta) const
+{
+    Componente_t *barra = nullptr;
+    return abierto() ? resuelve(dialogo(), ruta, barra) : nullptr;
 }
 
 Componente_t *Dialogo::componente(const std::string &ruta) const
@@ -105,8 +119,15 @@ void Dialogo::escribe(const std::string &ruta, const std::string &texto)
 
 void Dialogo::pulsa(const std::string &ruta)
 {
-    if (Componente_t *c = componente(ruta))
-        comprueba(tk::pulsa(c), *this, "click", ruta);
+    Componente_t *c = componente(ruta);
+    if (c == nullptr)
+        return;
+    Componente_t *barra = nullptr;
+    resuelve(dialogo(), ruta, barra);
+    bool hecho = barra != nullptr && c->tipo == tk::Tipo::Menu
+                     ? tk::pulsa_opcion(barra, static_cast<ArbMenu_t *>(c))
+                     : tk::pulsa(c);
+    comprueba(hecho, *this, "click", ruta);
 }
 
 void Dialogo::selecciona(const std::string &ruta, ULONG indice)

@@ -74,7 +74,167 @@ TEST_F(Menu, ToolbarOfAMenuTree)
     EXPECT_EQ(dlgokcan_lanzaDialogoAceptado_u("menu", nullptr, u"Menú", barra, FALSO), 1);
     EXPECT_TRUE(usuario.comprueba_fin());
     EXPECT_EQ(accion.opciones, std::vector<std::string>{"Guardar"});
+    arbmenu_destruye(&menu);
     EXPECT_EQ(imagen_num_vivas(), imagenes) << "the option's image died with it";
+}
+
+// A menu tree with one plain option "guardar" and one toggle "rejilla"; actions record the
+// option and the dialog the event reports.
+struct MenuDePrueba {
+    struct Registro {
+        std::vector<std::string> opciones;
+        std::vector<Dialogo_t *> dialogos;
+    } registro;
+    ArbMenu_t *menu = nullptr;
+    ArbMenu_t *rejilla = nullptr;
+
+    static void anota(EventoAccion_t *evento, const vemospy_bloque_t *bloque)
+    {
+        auto *r = static_cast<Registro *>(vemospy_lee_puntero(bloque, 0));
+        r->opciones.push_back(comp_getTexto(evtaccion_getComponente(evento)));
+        r->dialogos.push_back(dialogo_getDialogoAccion(evento));
+    }
+
+    MenuDePrueba()
+    {
+        menu = arbmenu_creaMenu_u("menu", u"");
+        arbmenu_anade(menu, arbmenu_creaOpcionConVisibilidad_u("guardar", u"Guardar",
+                                                              rcpaccion_creaConDato(anota, vemospy_parametro(1, 8, &registro)),
+                                                              0, 0, nullptr, nullptr, FALSO, nullptr, 0));
+        rejilla = arbmenu_creaOpcionConVisibilidad_u("rejilla", u"Rejilla", nullptr, 0, 0, nullptr, nullptr, CIERTO,
+                                                     nullptr, 0);
+        arbmenu_anade(menu, rejilla);
+    }
+};
+
+void destruye_menu(void **dato)
+{
+    auto *menu = static_cast<ArbMenu_t *>(*dato);
+    arbmenu_destruye(&menu);
+    *dato = nullptr;
+}
+
+// Bars made from a menu tree borrow it: the caller either attaches it to the bar's panel or
+// keeps it, and may show it in several bars.
+TEST_F(Menu, ABarBorrowsATreeAttachedToItsPanel)
+{
+    ULONG vivos = toolkit_num_componentes_vivos();
+    MenuDePrueba m;
+    Panel_t *barra = toolbar_creaBarraBotonesVerticalConArbolMenu(m.menu, 0, 0, 1, 1, 0);
+    comp_destruyeDato(panel_getComp(barra), "struct ArbolMenu_t *", m.menu, destruye_menu);
+    usuario.espera("menu", [&](Dialogo &d) {
+        d.pulsa("barra/guardar");
+        d.pulsa("rejilla");
+        EXPECT_EQ(m.registro.dialogos, std::vector<Dialogo_t *>{d.dialogo()});
+        EXPECT_EQ(arbmenu_estaPulsado(m.rejilla), 1);
+        d.acepta();
+    });
+    EXPECT_EQ(dlgokcan_lanzaDialogoAceptado_u("menu", nullptr, u"Menú", barra, FALSO), 1);
+    EXPECT_TRUE(usuario.comprueba_fin());
+    EXPECT_EQ(m.registro.opciones, std::vector<std::string>{"Guardar"});
+    EXPECT_EQ(toolkit_num_componentes_vivos(), vivos) << "the tree died once, with the bar's panel";
+}
+
+TEST_F(Menu, ATreeKeptByTheHostOutlivesItsBar)
+{
+    ULONG vivos = toolkit_num_componentes_vivos();
+    MenuDePrueba m;
+    Panel_t *barra = toolbar_creaBarraBotonesConArbolMenu(m.menu, 0, 0, 1, 1, 0);
+    usuario.espera("menu", [&](Dialogo &d) {
+        d.pulsa("rejilla");
+        d.acepta();
+    });
+    EXPECT_EQ(dlgokcan_lanzaDialogoAceptado_u("menu", nullptr, u"Menú", barra, FALSO), 1);
+    EXPECT_TRUE(usuario.comprueba_fin());
+    EXPECT_EQ(arbmenu_estaPulsado(m.rejilla), 1);
+    EXPECT_EQ(arbmenu_estaVacio(m.menu), 0);
+    arbmenu_destruye(&m.menu);
+    EXPECT_EQ(toolkit_num_componentes_vivos(), vivos);
+}
+
+TEST_F(Menu, OneTreeInTwoBars)
+{
+    MenuDePrueba m;
+    Panel_t *arriba = panel_crea("arriba");
+    panel_anadePanel(arriba, toolbar_creaBarraBotonesConArbolMenu(m.menu, 0, 0, 1, 1, 0));
+    Panel_t *abajo = panel_crea("abajo");
+    panel_anadePanel(abajo, toolbar_creaBarraBotonesVerticalConArbolMenu(m.menu, 0, 0, 1, 1, 0));
+    Panel_t *raiz = panel_crea("raiz");
+    panel_anadePanel(raiz, arriba);
+    panel_anadePanel(raiz, abajo);
+    usuario.espera("menu", [&](Dialogo &d) {
+        EXPECT_EQ(d.describe(), "dialogo \"menu\" \"Menú\" aceptar_cancelar\n"
+                                "  botones: aceptar=\"Aceptar\" cancelar=\"Cancelar\"\n"
+                                "  panel \"raiz\" caja_vertical\n"
+                                "    panel \"arriba\" caja_vertical\n"
+                                "      panel \"barra\" caja_horizontal\n"
+                                "        toolbar \"toolbar\"\n"
+                                "          menu \"menu\"\n"
+                                "            menu \"guardar\" texto=\"Guardar\"\n"
+                                "            menu \"rejilla\" texto=\"Rejilla\" sin_pulsar\n"
+                                "    panel \"abajo\" caja_vertical\n"
+                                "      panel \"barra\" caja_vertical\n"
+                                "        toolbar \"toolbar\"\n"
+                                "          menu \"menu\"\n"
+                                "            menu \"guardar\" texto=\"Guardar\"\n"
+                                "            menu \"rejilla\" texto=\"Rejilla\" sin_pulsar\n");
+        d.pulsa("arriba/guardar");
+        d.pulsa("abajo/guardar");
+        d.pulsa("abajo/menu/rejilla");
+        EXPECT_EQ(m.registro.dialogos, (std::vector<Dialogo_t *>{d.dialogo(), d.dialogo()}));
+        d.acepta();
+    });
+    EXPECT_EQ(dlgokcan_lanzaDialogoAceptado_u("menu", nullptr, u"Menú", raiz, FALSO), 1);
+    EXPECT_TRUE(usuario.comprueba_fin());
+    EXPECT_EQ(m.registro.opciones, (std::vector<std::string>{"Guardar", "Guardar"}));
+    EXPECT_EQ(arbmenu_estaPulsado(m.rejilla), 1);
+    arbmenu_destruye(&m.menu);
+}
+
+TEST_F(Menu, ABarDropsATreeThatDiesFirst)
+{
+    ULONG vivos = toolkit_num_componentes_vivos();
+    MenuDePrueba m;
+    Panel_t *antes = toolbar_creaBarraBotonesConArbolMenu(m.menu, 0, 0, 1, 1, 0);
+    Panel_t *durante = toolbar_creaBarraBotonesConArbolMenu(m.menu, 0, 0, 1, 1, 0);
+    Panel_t *raiz = panel_crea("raiz");
+    panel_anadePanel(raiz, durante);
+    usuario.espera("menu", [&](Dialogo &d) {
+        EXPECT_NE(d.busca("barra/guardar"), nullptr);
+        arbmenu_destruye(&m.menu);
+        EXPECT_EQ(d.describe(), "dialogo \"menu\" \"Menú\" aceptar_cancelar\n"
+                                "  botones: aceptar=\"Aceptar\" cancelar=\"Cancelar\"\n"
+                                "  panel \"raiz\" caja_vertical\n"
+                                "    panel \"barra\" caja_horizontal\n"
+                                "      toolbar \"toolbar\"\n");
+        EXPECT_EQ(d.busca("guardar"), nullptr);
+        d.acepta();
+    });
+    EXPECT_EQ(dlgokcan_lanzaDialogoAceptado_u("menu", nullptr, u"Menú", raiz, FALSO), 1);
+    EXPECT_TRUE(usuario.comprueba_fin());
+    panel_destruye(&antes);
+    EXPECT_EQ(toolkit_num_componentes_vivos(), vivos);
+}
+
+// The ribbon-look button takes its one option over: nobody else destroys it.
+TEST_F(Menu, TheRibbonButtonOwnsItsOption)
+{
+    ULONG vivos = toolkit_num_componentes_vivos();
+    MenuDePrueba m;
+    ArbMenu_t *opcion = arbmenu_creaOpcionConVisibilidad_u("ver", u"Ver",
+                                                         rcpaccion_creaConDato(MenuDePrueba::anota, vemospy_parametro(1, 8, &m.registro)),
+                                                         0, 0, nullptr, nullptr, FALSO, nullptr, 0);
+    Panel_t *boton = toolbar_panel_arbmenu_aspecto_ribbon(opcion, 3, 3, 1, 0);
+    usuario.espera("ribbon", [&](Dialogo &d) {
+        d.pulsa("ver");
+        d.acepta();
+    });
+    EXPECT_EQ(dlgokcan_lanzaDialogoAceptado_u("ribbon", nullptr, u"Ribbon", boton, FALSO), 1);
+    EXPECT_TRUE(usuario.comprueba_fin());
+    EXPECT_EQ(m.registro.dialogos.size(), 1u);
+    EXPECT_NE(m.registro.dialogos[0], nullptr);
+    arbmenu_destruye(&m.menu);
+    EXPECT_EQ(toolkit_num_componentes_vivos(), vivos);
 }
 
 TEST_F(Menu, ToolbarButtonsAndUnplacedMenus)

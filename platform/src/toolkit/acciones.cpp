@@ -166,6 +166,22 @@ bool pulsa(Componente_t *comp)
     }
 }
 
+bool pulsa_opcion(Componente_t *barra, ArbMenu_t *opcion)
+{
+    ArbMenu_t *menu = menu_prestado(barra);
+    if (!alcanzable(barra) || opcion == nullptr || opcion->muerto || opcion->es_menu || menu == nullptr ||
+        !en_arbol(opcion, menu))
+        return false;
+    for (const Componente_t *c = opcion; c != menu->padre; c = c->padre)
+        if (!c->visible || !c->activo)
+            return false;
+    Despacho despacho(opcion);
+    if (opcion->conmutable)
+        opcion->marcado = !opcion->marcado;
+    lanza_accion(opcion, opcion, dialogo_de(barra));
+    return true;
+}
+
 bool escribe(Componente_t *comp, const std::u16string &texto)
 {
     if (!alcanzable(comp))

@@ -21,6 +21,8 @@ bool pulsa_intro(Dialogo_t *dialogo);
 
 // A click: a button (a dialog's own does its job), a check (toggles), a menu option.
 bool pulsa(Componente_t *comp);
+// A click on an option of the menu tree that `barra` (a toolbar) borrows.
+bool pulsa_opcion(Componente_t *barra, ArbMenu_t *opcion);
 // Typing a text into an edit: the focus arrives (event 21), the text replaces the old one and
 // the data-changed event (20) is raised when it differs.
 bool escribe(Componente_t *comp, const std::u16string &texto);

@@ -93,20 +93,40 @@ bool capa_oculta(const Componente_t *padre, size_t indice)
            indice != d->capa_visible;
 }
 
-void recorre(Componente_t *c, bool solo_visibles, std::vector<Componente_t *> &r)
+// A walk visits a borrowed menu tree once, however many toolbars show it.
+struct Recorrido {
+    bool solo_visibles;
+    std::vector<Componente_t *> r;
+    std::vector<const ArbMenu_t *> menus;
+
+    ArbMenu_t *menu_nuevo(const Componente_t *c)
+    {
+        ArbMenu_t *menu = menu_prestado(c);
+        if (menu == nullptr || std::find(menus.begin(), menus.end(), menu) != menus.end())
+            return nullptr;
+        menus.push_back(menu);
+        return menu;
+    }
+};
+
+void recorre(Componente_t *c, Recorrido &k)
 {
-    r.push_back(c);
+    k.r.push_back(c);
     for (size_t i = 0; i < c->hijos.size(); ++i)
-        if (!solo_visibles || !capa_oculta(c, i))
-            recorre(c->hijos[i], solo_visibles, r);
+        if (!k.solo_visibles || !capa_oculta(c, i))
+            recorre(c->hijos[i], k);
+    if (ArbMenu_t *menu = k.menu_nuevo(c))
+        recorre(menu, k);
 }
 
-void recorre_hijos_primero(Componente_t *c, bool solo_visibles, std::vector<Componente_t *> &r)
+void recorre_hijos_primero(Componente_t *c, Recorrido &k)
 {
     for (size_t i = 0; i < c->hijos.size(); ++i)
-        if (!solo_visibles || !capa_oculta(c, i))
-            recorre_hijos_primero(c->hijos[i], solo_visibles, r);
-    r.push_back(c);
+        if (!k.solo_visibles || !capa_oculta(c, i))
+            recorre_hijos_primero(c->hijos[i], k);
+    if (ArbMenu_t *menu = k.menu_nuevo(c))
+        recorre_hijos_primero(menu, k);
+    k.r.push_back(c);
 }
 
 void marca_muerto(Componente_t *c)
@@ -148,18 +168,36 @@ void desengancha(Componente_t *c)
 
 std::vector<Componente_t *> arbol(Componente_t *raiz, bool solo_visibles_de_capas)
 {
-    std::vector<Componente_t *> r;
+    Recorrido k{solo_visibles_de_capas, {}, {}};
     if (raiz != nullptr)
-        recorre(raiz, solo_visibles_de_capas, r);
-    return r;
+        recorre(raiz, k);
+    return std::move(k.r);
 }
 
 std::vector<Componente_t *> arbol_hijos_primero(Componente_t *raiz, bool solo_visibles_de_capas)
 {
-    std::vector<Componente_t *> r;
+    Recorrido k{solo_visibles_de_capas, {}, {}};
     if (raiz != nullptr)
-        recorre_hijos_primero(raiz, solo_visibles_de_capas, r);
-    return r;
+        recorre_hijos_primero(raiz, k);
+    return std::move(k.r);
+}
+
+bool en_arbol(const Componente_t *comp, const Componente_t *raiz)
+{
+    for (const Componente_t *c = comp; c != nullptr; c = c->padre)
+        if (c == raiz)
+            return true;
+    return false;
+}
+
+Componente_t *barra_de(Componente_t *raiz, const Componente_t *comp)
+{
+    if (raiz == nullptr || comp == nullptr || en_arbol(comp, raiz))
+        return nullptr;
+    for (Componente_t *c : arbol(raiz, false))
+        if (ArbMenu_t *menu = menu_prestado(c); menu != nullptr && en_arbol(comp, menu))
+            return c;
+    return nullptr;
 }
 
 void engancha(Componente_t *padre, Componente_t *hijo)

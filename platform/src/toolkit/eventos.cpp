@@ -124,10 +124,11 @@ void lanza_comp(Componente_t *comp, ULONG codigo)
     }
 }
 
-void lanza_accion(Componente_t *comp, struct ArbMenu_t *opcion)
+void lanza_accion(Componente_t *comp, struct ArbMenu_t *opcion, Dialogo_t *dialogo)
 {
     Despacho despacho(comp);
-    Dialogo_t *dialogo = dialogo_de(comp);
+    if (dialogo == nullptr)
+        dialogo = dialogo_de(comp);
     size_t n = comp->rcp_accion.size();
     for (size_t i = 0; i < n && i < comp->rcp_accion.size(); ++i) {
         ReceptorAccion_t *r = comp->rcp_accion[i].get();

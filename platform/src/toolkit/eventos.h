@@ -72,7 +72,9 @@ private:
 
 // Each runs the component's receptors of that kind, in the order they were added.
 void lanza_comp(Componente_t *comp, ULONG codigo);
-void lanza_accion(Componente_t *comp, struct ArbMenu_t *opcion);
+// `dialogo`: the dialog of the event when the component's own parents do not lead to it (an
+// option of a borrowed menu tree); null: the component's.
+void lanza_accion(Componente_t *comp, struct ArbMenu_t *opcion, Dialogo_t *dialogo = nullptr);
 void lanza_seleccion(Componente_t *comp);
 // Answers whether a receptor consumed the key.
 bool lanza_tecla(Componente_t *comp, ULONG tecla, ULONG modificadores);

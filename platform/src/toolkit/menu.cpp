@@ -7,10 +7,41 @@
 #include <plataforma/asercion.h>
 #include <plataforma/imagen.h>
 
+#include <algorithm>
+
 ArbMenu_t::ArbMenu_t(const char *n, std::u16string t, bool menu) : Componente_t(tk::Tipo::Menu, n), es_menu(menu)
 {
     texto = std::move(t);
 }
+
+ArbMenu_t::~ArbMenu_t()
+{
+    for (tk::Toolbar *b : barras)
+        b->menu = nullptr;
+}
+
+namespace tk {
+
+Toolbar::Toolbar(const char *n) : Componente_t(Tipo::Toolbar, n)
+{
+}
+
+Toolbar::~Toolbar()
+{
+    if (menu != nullptr)
+        menu->barras.erase(std::find(menu->barras.begin(), menu->barras.end(), this));
+}
+
+ArbMenu_t *menu_prestado(const Componente_t *comp)
+{
+    if (comp == nullptr || comp->tipo != Tipo::Toolbar)
+        return nullptr;
+    ArbMenu_t *menu = static_cast<const Toolbar *>(comp)->menu;
+    // A tree destroyed while busy is freed later; the bar drops it at once.
+    return menu != nullptr && !menu->muerto ? menu : nullptr;
+}
+
+}  // namespace tk
 
 namespace {
 
@@ -45,14 +76,22 @@ bool es_separador(const Componente_t *c)
     return c->tipo == tk::Tipo::Separador;
 }
 
-Panel_t *barra(ArbMenu_t *menu, bool vertical)
+Panel_t *panel_barra(Componente_t *toolbar, bool vertical)
 {
     Panel_t *panel = panel_creaConDisposicion("barra", vertical ? dispcaja_creaCajaVertical() : dispcaja_creaCajaHorizontal());
-    Componente_t *toolbar = toolbar_creaEx("toolbar", 0, vertical ? CIERTO : FALSO, 0);
     panel_anade(panel, toolbar);
-    if (PRESENTE(menu) != nullptr)
-        tk::engancha(toolbar, menu);
     return panel;
+}
+
+// The bar borrows the tree: its caller keeps it or attaches it to the bar's panel.
+Panel_t *barra_de_menu(ArbMenu_t *menu, bool vertical)
+{
+    auto *toolbar = new tk::Toolbar("toolbar");
+    if (PRESENTE(menu) != nullptr) {
+        toolbar->menu = menu;
+        menu->barras.push_back(toolbar);
+    }
+    return panel_barra(toolbar, vertical);
 }
 
 }  // namespace
@@ -231,7 +270,7 @@ struct Componente_t *toolbar_creaEx(const char *nombre, ULONG estilo, VOBOOL ver
     (void)estilo;
     (void)vertical;
     (void)margen;
-    return new Componente_t(tk::Tipo::Toolbar, nombre);
+    return new tk::Toolbar(nombre);
 }
 
 void toolbar_anadeBoton(struct Componente_t *toolbar, struct Componente_t *boton)
@@ -284,7 +323,7 @@ struct Panel_t *toolbar_creaBarraBotonesConArbolMenu(struct ArbMenu_t *menu, ULO
     (void)con_texto;
     (void)con_tooltip;
     (void)reservado;
-    return barra(menu, false);
+    return barra_de_menu(menu, false);
 }
 
 struct Panel_t *toolbar_creaBarraBotonesVerticalConArbolMenu(struct ArbMenu_t *menu, ULONG estilo, ULONG margen,
@@ -295,7 +334,7 @@ struct Panel_t *toolbar_creaBarraBotonesVerticalConArbolMenu(struct ArbMenu_t *m
     (void)con_texto;
     (void)con_tooltip;
     (void)reservado;
-    return barra(menu, true);
+    return barra_de_menu(menu, true);
 }
 
 struct Panel_t *toolbar_panel_arbmenu_aspecto_ribbon(struct ArbMenu_t *opcion_, ULONG ancho, ULONG alto,
@@ -303,7 +342,11 @@ struct Panel_t *toolbar_panel_arbmenu_aspecto_ribbon(struct ArbMenu_t *opcion_, 
 {
     (void)con_texto;
     (void)reservado;
-    Panel_t *panel = barra(opcion_, false);
+    // This one takes its option over.
+    Componente_t *toolbar = toolbar_creaEx("toolbar", 0, FALSO, 0);
+    if (PRESENTE(opcion_) != nullptr)
+        tk::engancha(toolbar, opcion_);
+    Panel_t *panel = panel_barra(toolbar, false);
     comp_setDimMinimaExigida(panel, ancho, alto);
     return panel;
 }

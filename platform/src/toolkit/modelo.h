@@ -240,16 +240,38 @@ struct StText_t : Componente_t {
     StText_t(const char *nombre, std::u16string texto, bool negrita);
 };
 
+namespace tk {
+struct Toolbar;
+}
+
 // A menu tree or one of its options; `marcado` is a toggle option's pressed state.
 struct ArbMenu_t : Componente_t {
     ArbMenu_t(const char *nombre, std::u16string texto, bool es_menu);
+    ~ArbMenu_t() override;
     bool es_menu;
     bool conmutable = false;
     ULONG tecla = 0;
     ULONG modificadores = 0;
     arbmenu_FPtr_visibilidad visibilidad = nullptr;
     const void *dato_extra = nullptr;
+    std::vector<tk::Toolbar *> barras;  // the toolbars that show this tree; they borrow it
 };
+
+namespace tk {
+
+// A toolbar; one made from a menu tree borrows the tree, which its owner may destroy first.
+struct Toolbar : Componente_t {
+    explicit Toolbar(const char *nombre);
+    ~Toolbar() override;
+    ArbMenu_t *menu = nullptr;
+};
+
+// The tree a toolbar shows, while it lives; null for any other component.
+ArbMenu_t *menu_prestado(const Componente_t *comp);
+// Whether `comp` is `raiz` or lies below it.
+bool en_arbol(const Componente_t *comp, const Componente_t *raiz);
+
+}  // namespace tk
 
 namespace tk {
 
@@ -320,7 +342,8 @@ Panel_t *como_panel(Componente_t *comp);
 Dialogo_t *como_dialogo(Componente_t *comp);
 
 // Tree walks in tree order (parent first). With `solo_visibles_de_capas`, the hidden layers of
-// a layout that accepts only its visible layer are skipped.
+// a layout that accepts only its visible layer are skipped. A toolbar's borrowed menu tree is
+// walked after the toolbar's children, once per walk.
 std::vector<Componente_t *> arbol(Componente_t *raiz, bool solo_visibles_de_capas);
 // The same components, children before parents (siblings keep their order).
 std::vector<Componente_t *> arbol_hijos_primero(Componente_t *raiz, bool solo_visibles_de_capas);
@@ -331,6 +354,9 @@ void engancha(Componente_t *padre, Componente_t *hijo);
 void destruye(Componente_t *comp);
 // The dialog that holds a component, or null.
 Dialogo_t *dialogo_de(const Componente_t *comp);
+// The first toolbar of the walk from `raiz` through whose borrowed tree `comp` is reached;
+// null when `comp` lies below `raiz` itself.
+Componente_t *barra_de(Componente_t *raiz, const Componente_t *comp);
 // Whether the component and all that contain it are enabled.
 bool activo_efectivo(const Componente_t *comp);
 bool visible_efectivo(const Componente_t *comp);

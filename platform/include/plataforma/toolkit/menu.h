@@ -70,7 +70,9 @@ struct Componente_t *tbboton_creaEx(const char *nombre, struct Imagen_t *imagen,
 struct Componente_t *tbboton_creaEx_u(const char *nombre, struct Imagen_t *imagen, const WCHAR *texto,
                                       const WCHAR *tooltip, struct ReceptorAccion_t *receptor, VOBOOL conmutable);
 struct Componente_t *tbboton_creaSeparador(void);
-/* A panel with a toolbar whose buttons are the options of `menu`, taken over. */
+/* A panel with a toolbar whose buttons are the options of `menu` (borrowed: the caller keeps
+   it or attaches it to the panel; one tree may show in several bars). A bar whose tree is
+   destroyed first shows nothing. */
 struct Panel_t *toolbar_creaBarraBotonesConArbolMenu(struct ArbMenu_t *menu, ULONG estilo, ULONG margen,
                                                     VOBOOL con_texto, VOBOOL con_tooltip, ULONG reservado);
 struct Panel_t *toolbar_creaBarraBotonesVerticalConArbolMenu(struct ArbMenu_t *menu, ULONG estilo, ULONG margen,
