@@ -1,5 +1,7 @@
 #include <plataforma/arrays.h>
 #include <plataforma/cadenas.h>
+#include <plataforma/memoria.h>
+#include <plataforma/toolkit.h>
 
 #include <orvanes2_testing/entorno_limpio.h>
 
@@ -89,6 +91,27 @@ TEST_F(ArraysTest, CopiesAndConcatenationOwnWhatTheyMake)
     arr_DestruyePunteroConTipo(&origen, struct Pieza);
     arr_DestruyeEstructurasConTipo(&copia, destruye_pieza, struct Pieza);
     EXPECT_EQ(g_destruidas.size(), 4u);
+}
+
+// The string library's own copy and destroy serve as element functions of any service, each
+// called through its own type (the clang build checks the calls).
+TEST_F(ArraysTest, StringFunctionsServeAsElementFunctions)
+{
+    ArrPuntero *textos = arr_CreaPunteroConTipo(0, char);
+    arr_AppendPunteroConTipo(textos, cad_copia_cadena("uno"), char);
+    arr_AppendPunteroConTipo(textos, cad_copia_cadena("dos"), char);
+    ArrPuntero *copia = arr_CopiaEstructurasConTipo(textos, cad_copia_cadena, char);
+    EXPECT_STREQ(arr_GetPunteroConTipo(copia, 1, char), "dos");
+    EXPECT_NE(arr_GetPunteroConTipo(copia, 1, char), arr_GetPunteroConTipo(textos, 1, char));
+    arr_BorrarEstructuraConTipo(copia, 0, vemostr_destruye, char);
+    arr_DestruyeEstructurasConTipo(&textos, vemostr_destruye, char);
+    arr_DestruyeEstructurasConTipo(&copia, vemostr_destruye, char);
+
+    char *texto = static_cast<char *>(vemospy_nousar_copia_puntero_opcional("tres", cad_copia_cadena));
+    EXPECT_STREQ(texto, "tres");
+    Panel_t *panel = panel_crea("p");
+    comp_destruyeDato(panel_getComp(panel), "char *", texto, vemostr_destruye);
+    panel_destruye(&panel);
 }
 
 TEST_F(ArraysTest, OriginalTextsAreTakenOverAndFreedOnce)
@@ -247,7 +270,7 @@ TEST_F(ArraysTest, LookupsAnswerTheFirstMatchAndUniqueOnesReportASecond)
     EXPECT_EQ(arr_BuscarUnicaEstructuraConTipo(array, struct Pieza, &clave, int, pieza_vale), 2u);
     EXPECT_EQ(arr_ExisteUnicaEstructuraST(array, Pieza, &clave, int, pieza_vale, &ind), 1);
     auto *hallada = static_cast<const struct Pieza *>(
-        nousar_arr_dame_unica_estructura_const(array, &clave, (arr_FPtr_iguales)pieza_vale));
+        nousar_arr_dame_unica_estructura_const(array, &clave, pieza_vale));
     EXPECT_EQ(hallada->valor, 4);
     clave = 9;
     EXPECT_EQ(arr_ExisteEstructuraConTipo(array, struct Pieza, &clave, int, pieza_vale, &ind), FALSO);

@@ -41,11 +41,10 @@ TEST_F(ArrextTest, SortWithDatumIsStableAndUsesTheDatum)
     ebaarray_arr_QSortPunteroST_ConDatoExtra(array, Fila, &orden, compara_filas);
     EXPECT_EQ(orden_de(), (std::vector<int>{3, 1, 4, 0, 2}));
     orden.descendente = true;
-    ebaarray_nousar_arr_QSortPunteroST_ConDatoExtra(array, &orden, (ebaarray_FPtr_compara_con_dato)compara_filas, 0);
+    ebaarray_nousar_arr_QSortPunteroST_ConDatoExtra(array, &orden, compara_filas, 0);
     EXPECT_EQ(orden_de(), (std::vector<int>{0, 2, 1, 4, 3}));
 
-    ebaarray_nousar_arr_QSortPunteroST_ConDatoExtra(array, &orden, (ebaarray_FPtr_compara_con_dato)compara_filas,
-                                                    "struct Otra");
+    ebaarray_nousar_arr_QSortPunteroST_ConDatoExtra(array, &orden, compara_filas, "struct Otra");
     EXPECT_FALSE(toma_informes().empty());
     EXPECT_EQ(orden_de(), (std::vector<int>{0, 2, 1, 4, 3}));
     arr_DestruyePunteroConTipo(&array, struct Fila);

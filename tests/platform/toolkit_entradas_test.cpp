@@ -16,7 +16,7 @@ TEST_F(Entradas, NullHandlesAreReported)
     const std::pair<const char *, std::function<void()>> casos[] = {
         {"comp_setActivo", [] { comp_setActivo(nullptr, CIERTO); }},
         {"comp_getTexto", [] { EXPECT_STREQ(comp_getTexto(nullptr), ""); }},
-        {"comp_destruyeDato", [] { comp_destruyeDato(nullptr, "int *", nullptr, [](void **) {}); }},
+        {"comp_destruyeDato", [] { comp_destruyeDato(nullptr, "int *", nullptr, +[](void **) {}); }},
         {"comp_anadeReceptorComp", [] { comp_anadeReceptorComp(nullptr, rcpcomp_creaConDato(0, [](EventoComp_t *, const vemospy_bloque_t *) {}, vemospy_parametro(1, 8, 0))); }},
         {"comp_setFuncionSePuedeFinalizar", [] { comp_setFuncionSePuedeFinalizar(nullptr, [](const vemospy_bloque_t *) -> VOBOOL { return CIERTO; }, vemospy_parametro(1, 4, 1)); }},
         {"panel_anade", [] { panel_anade(nullptr, boton_crea_u("b", u"B", nullptr)); }},

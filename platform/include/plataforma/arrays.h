@@ -13,6 +13,7 @@
 #ifndef PLATAFORMA_ARRAYS_H
 #define PLATAFORMA_ARRAYS_H
 
+#include <plataforma/funciones.h>
 #include <plataforma/vobase.h>
 
 VO_EXTERN_C_BEGIN
@@ -24,12 +25,10 @@ typedef struct ArrULong_t ArrULong;
 typedef struct ArrBool_t ArrBool;
 typedef struct ArrPuntero_t ArrPuntero;
 
-/* Element functions of pointer arrays. A destroyer frees the element held at its argument
-   and clears it (void f(T **)); a copier returns a new copy (T *f(const T *)); an equality
-   function is called as f(element, key) and answers CIERTO when they match. */
-typedef void (*arr_FPtr_destruye)(void **elemento);
-typedef void *(*arr_FPtr_copia)(const void *elemento);
-typedef VOBOOL (*arr_FPtr_iguales)(const void *elemento, const void *clave);
+/* Element functions of pointer arrays (plataforma/funciones.h): a destroyer frees the element
+   held at its argument and clears it (void f(T **)); a copier returns a new copy
+   (T *f(const T *)); an equality function is called as f(element, key) and answers CIERTO when
+   they match. Each is called through its own type. */
 typedef VOBOOL (*arr_FPtr_iguales_CADENA)(const char *elemento, const char *clave);
 typedef VOBOOL (*arr_FPtr_iguales_CADENA_u)(const WCHAR *elemento, const WCHAR *clave);
 /* Ordering of two wide texts for arr_QSortCADENA_u: negative, 0 or positive. */
@@ -184,14 +183,15 @@ ArrBool *arr_CopiaBOOL(const ArrBool *array);
    a copier or a key comparison.
    Hosts call the macros below. The nousar_ targets take the type text; a null type (generic
    code such as serialisers) is not checked, and an array created with a null type accepts
-   every type. */
+   every type. They take the element functions as plataforma/funciones.h holds them: C++
+   callers pass the function itself, C callers VO_DESTRUCTOR(f) and its siblings. */
 
 /* Returns a new array of `num` null elements of type `tipo`, destroyed with one of the
    destroy operations. */
 ArrPuntero *nousar_arr_crea_puntero(ULONG num, const char *tipo);
 /* Destroys every element with `destructor` (null: none), frees `*array` (null tolerated) and
    clears it. */
-void nousar_arr_destruye_puntero(ArrPuntero **array, const char *tipo, arr_FPtr_destruye destructor);
+void nousar_arr_destruye_puntero(ArrPuntero **array, const char *tipo, vo_destructor_t destructor);
 ULONG nousar_arr_num_elems_puntero(const ArrPuntero *array, const char *tipo);
 /* The element at `ind`, borrowed. */
 void *nousar_arr_get_puntero(const ArrPuntero *array, const char *tipo, ULONG ind);
@@ -200,34 +200,34 @@ void nousar_arr_append_puntero(ArrPuntero *array, const char *tipo, const void *
 void nousar_arr_insertar_puntero(ArrPuntero *array, const char *tipo, ULONG ind, const void *elemento);
 void nousar_arr_set_puntero(ArrPuntero *array, const char *tipo, ULONG ind, const void *elemento);
 /* Removes the element at `ind`, destroying it with `destructor` (null: not destroyed). */
-void nousar_arr_borrar_puntero(ArrPuntero *array, const char *tipo, ULONG ind, arr_FPtr_destruye destructor);
+void nousar_arr_borrar_puntero(ArrPuntero *array, const char *tipo, ULONG ind, vo_destructor_t destructor);
 /* Keeps the first `num` elements and destroys the rest with `destructor` (null: dropped). */
 void nousar_arr_reduce_tamanyo_puntero(ArrPuntero *array, const char *tipo, ULONG num,
-                                       arr_FPtr_destruye destructor);
+                                       vo_destructor_t destructor);
 /* Returns a new array of the same type holding `copia` of each element (null `copia`: the
    pointers themselves). */
-ArrPuntero *nousar_arr_copia_puntero(const ArrPuntero *array, const char *tipo, arr_FPtr_copia copia);
+ArrPuntero *nousar_arr_copia_puntero(const ArrPuntero *array, const char *tipo, vo_copiador_t copia);
 /* Appends to `destino` a copy of each element of `origen` made with `copia`; with a null
    `copia` the elements themselves move to `destino` and `origen` is left empty. */
-void nousar_arr_concatena_puntero(ArrPuntero *destino, ArrPuntero *origen, const char *tipo, arr_FPtr_copia copia);
+void nousar_arr_concatena_puntero(ArrPuntero *destino, ArrPuntero *origen, const char *tipo, vo_copiador_t copia);
 /* CIERTO when both hold as many elements and `iguales` matches each pair in order. */
 VOBOOL nousar_arr_son_iguales_puntero(const ArrPuntero *array1, const ArrPuntero *array2, const char *tipo,
-                                      arr_FPtr_iguales iguales);
+                                      vo_iguales_t iguales);
 /* CIERTO when `iguales(element, clave)` matches an element; `ind` (may be null) receives the
    first such index, or none. */
 VOBOOL nousar_arr_existe_puntero(const ArrPuntero *array, const char *tipo, const void *clave,
-                                 arr_FPtr_iguales iguales, ULONG *ind);
+                                 vo_iguales_t iguales, ULONG *ind);
 /* As nousar_arr_existe_puntero for a key expected once: a second match is reported and the
    first is answered. */
 VOBOOL nousar_arr_existe_unica_puntero(const ArrPuntero *array, const char *tipo, const void *clave,
-                                       arr_FPtr_iguales iguales, ULONG *ind);
+                                       vo_iguales_t iguales, ULONG *ind);
 /* The index of the one element that matches, or none (a second match is reported). */
 ULONG nousar_arr_buscar_unica_puntero(const ArrPuntero *array, const char *tipo, const void *clave,
-                                      arr_FPtr_iguales iguales);
+                                      vo_iguales_t iguales);
 /* The one element that matches `clave`, borrowed, or null (a second match is reported). The
    element type is not checked. */
 const void *nousar_arr_dame_unica_estructura_const(const ArrPuntero *array, const void *clave,
-                                                   arr_FPtr_iguales iguales);
+                                                   vo_iguales_t iguales);
 /* Number of elements whatever the element type. */
 ULONG arr_NumElemsPuntero(const ArrPuntero *array);
 
@@ -246,7 +246,9 @@ VO_EXTERN_C_END
    ...TD forms a type name; the ...ArrayST forms are arrays of ArrEstructura(struct T). */
 #define ARR_ELEMENTO_(elemento, tipo) (1 ? (elemento) : (tipo *)0)
 #define ARR_ELEMENTO_CONST_(elemento, tipo) (1 ? (elemento) : (const tipo *)0)
-#define ARR_DESTRUCTOR_(destructor, tipo) ((arr_FPtr_destruye)(1 ? (destructor) : (void (*)(tipo **))0))
+/* The destroyer's type is checked in an unevaluated operand; the call goes through an adapter. */
+#define ARR_DESTRUCTOR_(destructor, tipo) \
+    ((void)sizeof(1 ? (destructor) : (void (*)(tipo **))0), VO_DESTRUCTOR(destructor))
 
 #define arr_CreaPunteroConTipo(num, tipo) nousar_arr_crea_puntero((num), #tipo)
 #define arr_CreaPunteroST(num, T) arr_CreaPunteroConTipo(num, struct T)
@@ -254,12 +256,13 @@ VO_EXTERN_C_END
 #define arr_CreaPunteroArrayST(num, T) arr_CreaPunteroConTipo(num, ArrEstructura(struct T))
 
 /* Destroys the array without its elements. */
-#define arr_DestruyePunteroConTipo(array, tipo) nousar_arr_destruye_puntero((array), #tipo, NULL)
+#define arr_DestruyePunteroConTipo(array, tipo) nousar_arr_destruye_puntero((array), #tipo, VO_DESTRUCTOR(NULL))
 /* Destroys the elements with `destructor` (void f(tipo **)), then the array. */
 #define arr_DestruyeEstructurasConTipo(array, destructor, tipo) \
     nousar_arr_destruye_puntero((array), #tipo, ARR_DESTRUCTOR_(destructor, tipo))
 /* An array of borrowed elements: destroyed without them. */
-#define arr_DestruyeEstructurasConstConTipo(array, tipo) nousar_arr_destruye_puntero((array), #tipo, NULL)
+#define arr_DestruyeEstructurasConstConTipo(array, tipo) \
+    nousar_arr_destruye_puntero((array), #tipo, VO_DESTRUCTOR(NULL))
 
 #define arr_NumElemsPunteroConTipo(array, tipo) nousar_arr_num_elems_puntero((array), #tipo)
 #define arr_NumElemsPunteroST(array, T) arr_NumElemsPunteroConTipo(array, struct T)
@@ -282,30 +285,31 @@ VO_EXTERN_C_END
 #define arr_BorrarEstructuraConTipo(array, ind, destructor, tipo) \
     nousar_arr_borrar_puntero((array), #tipo, (ind), ARR_DESTRUCTOR_(destructor, tipo))
 /* Removes the element without destroying it. */
-#define arr_BorrarPunteroConTipo(array, ind, tipo) nousar_arr_borrar_puntero((array), #tipo, (ind), NULL)
+#define arr_BorrarPunteroConTipo(array, ind, tipo) \
+    nousar_arr_borrar_puntero((array), #tipo, (ind), VO_DESTRUCTOR(NULL))
 #define arr_ReduceTamanyoEstructurasConTipo(array, num, destructor, tipo) \
     nousar_arr_reduce_tamanyo_puntero((array), #tipo, (num), ARR_DESTRUCTOR_(destructor, tipo))
 
 /* `copia` is T *f(const T *), or NULL for the pointers themselves. */
 #define arr_CopiaEstructurasConTipo(array, copia, tipo) \
-    nousar_arr_copia_puntero((array), #tipo, (arr_FPtr_copia)(copia))
+    nousar_arr_copia_puntero((array), #tipo, VO_COPIADOR(copia))
 #define arr_ConcatenaEstructurasConTipo(destino, origen, copia, tipo) \
-    nousar_arr_concatena_puntero((destino), (origen), #tipo, (arr_FPtr_copia)(copia))
+    nousar_arr_concatena_puntero((destino), (origen), #tipo, VO_COPIADOR(copia))
 /* `iguales` is VOBOOL f(const tipo *, const tipo *). */
 #define arr_SonIgualesPunteroConTipo(array1, array2, iguales, tipo) \
-    nousar_arr_son_iguales_puntero((array1), (array2), #tipo, (arr_FPtr_iguales)(iguales))
+    nousar_arr_son_iguales_puntero((array1), (array2), #tipo, VO_IGUALES(iguales))
 
 /* Lookups with a key: `clave` points to a `tipo_clave`, `iguales` is
    VOBOOL f(const tipo *element, const tipo_clave *key). */
 #define ARR_CLAVE_(clave, tipo_clave) (1 ? (clave) : (const tipo_clave *)0)
 #define arr_ExisteEstructuraConTipo(array, tipo, clave, tipo_clave, iguales, ind) \
-    nousar_arr_existe_puntero((array), #tipo, ARR_CLAVE_(clave, tipo_clave), (arr_FPtr_iguales)(iguales), (ind))
+    nousar_arr_existe_puntero((array), #tipo, ARR_CLAVE_(clave, tipo_clave), VO_IGUALES(iguales), (ind))
 #define arr_ExisteUnicaEstructuraConTipo(array, tipo, clave, tipo_clave, iguales, ind) \
-    nousar_arr_existe_unica_puntero((array), #tipo, ARR_CLAVE_(clave, tipo_clave), (arr_FPtr_iguales)(iguales), \
+    nousar_arr_existe_unica_puntero((array), #tipo, ARR_CLAVE_(clave, tipo_clave), VO_IGUALES(iguales), \
                                     (ind))
 #define arr_ExisteUnicaEstructuraST(array, T, clave, tipo_clave, iguales, ind) \
     arr_ExisteUnicaEstructuraConTipo(array, struct T, clave, tipo_clave, iguales, ind)
 #define arr_BuscarUnicaEstructuraConTipo(array, tipo, clave, tipo_clave, iguales) \
-    nousar_arr_buscar_unica_puntero((array), #tipo, ARR_CLAVE_(clave, tipo_clave), (arr_FPtr_iguales)(iguales))
+    nousar_arr_buscar_unica_puntero((array), #tipo, ARR_CLAVE_(clave, tipo_clave), VO_IGUALES(iguales))
 
 #endif

@@ -7,13 +7,11 @@
 
 VO_EXTERN_C_BEGIN
 
-/* Ordering of two elements of a pointer array, given the caller's datum first. */
-typedef int (*ebaarray_FPtr_compara_con_dato)(const void *dato, const void *elemento1, const void *elemento2);
-
-/* Sorts `array` in place by `compara(dato, a, b)`; elements that compare equal keep their
-   order. `tipo` is the element type text (null: not checked). Hosts call the macro below. */
+/* Sorts `array` in place by `compara(dato, a, b)` (negative, 0 or positive); elements that
+   compare equal keep their order. `tipo` is the element type text (null: not checked). Hosts
+   call the macro below; C++ callers may pass their comparison to the nousar_ form. */
 void ebaarray_nousar_arr_QSortPunteroST_ConDatoExtra(ArrPuntero *array, const void *dato,
-                                                     ebaarray_FPtr_compara_con_dato compara, const char *tipo);
+                                                     vo_compara_con_dato_t compara, const char *tipo);
 
 /* Appends to `destino` a copy of each text of `origen` that `destino` does not hold yet (exact
    comparison), in the order of `origen`; `origen` is only read. */
@@ -30,7 +28,6 @@ VO_EXTERN_C_END
 
 /* `compara` is int f(const D *dato, const struct T *, const struct T *). */
 #define ebaarray_arr_QSortPunteroST_ConDatoExtra(array, T, dato, compara) \
-    ebaarray_nousar_arr_QSortPunteroST_ConDatoExtra((array), (dato), (ebaarray_FPtr_compara_con_dato)(compara), \
-                                                    "struct " #T)
+    ebaarray_nousar_arr_QSortPunteroST_ConDatoExtra((array), (dato), VO_COMPARA_CON_DATO(compara), "struct " #T)
 
 #endif

@@ -3,6 +3,7 @@
 #ifndef PLATAFORMA_MEMORIA_H
 #define PLATAFORMA_MEMORIA_H
 
+#include <plataforma/funciones.h>
 #include <plataforma/vobase.h>
 
 VO_EXTERN_C_BEGIN
@@ -23,9 +24,8 @@ void *vemospy_nousar_asigna_doble_puntero(void **puntero);
 /* As above; a null address or a null pointer held there is reported. */
 void *vemospy_nousar_asigna_doble_puntero_no_null(void **puntero);
 
-/* Returns `funcion_copia(dato)`, or null when `dato` is null. */
-typedef void *(*vemospy_FPtr_copia)(const void *dato);
-void *vemospy_nousar_copia_puntero_opcional(const void *dato, vemospy_FPtr_copia funcion_copia);
+/* Returns `funcion_copia(dato)` (T *f(const T *)), or null when `dato` is null. */
+void *vemospy_nousar_copia_puntero_opcional(const void *dato, vo_copiador_t funcion_copia);
 
 /* Number of blocks allocated and not yet freed, for tests. */
 size_t vemospy_num_bloques_vivos(void);

@@ -12,17 +12,13 @@ typedef struct apunorde_t apunorde_t;
 typedef struct acadorde_t acadorde_t;
 typedef struct acadordeu_t acadordeu_t;
 
-/* Ordering of two elements of a set: negative, 0 or positive. */
-typedef int (*apunorde_FPtr_compara)(const void *elemento1, const void *elemento2);
-/* Ordering of an element against a search key. */
-typedef int (*apunorde_FPtr_compara_clave)(const void *elemento, const void *clave);
-
 /* ---- Ordered pointer sets ---- */
 
-/* Returns a new empty set ordered by `compara` (required). `destructor` (may be null) destroys
-   an element when the set drops it: the set owns its elements when it has one. Destroyed
-   with apunorde_destruye. Hosts call the macro apunorde_crea. */
-apunorde_t *apunorde_nousar_crea(apunorde_FPtr_compara compara, arr_FPtr_destruye destructor);
+/* Returns a new empty set ordered by `compara` (required; the order of two elements:
+   negative, 0 or positive). `destructor` (may be null) destroys an element when the set drops
+   it: the set owns its elements when it has one. Destroyed with apunorde_destruye. Hosts call
+   the macro apunorde_crea; C++ callers may pass their functions to the nousar_ forms. */
+apunorde_t *apunorde_nousar_crea(vo_compara_t compara, vo_destructor_t destructor);
 /* Destroys every element with the set's destroyer (when it has one), frees `*set` (null
    tolerated) and clears it. */
 void apunorde_destruye(apunorde_t **set);
@@ -32,11 +28,10 @@ ULONG apunorde_num_elems(const apunorde_t *set);
 /* Inserts `elemento` itself at its ordered place, after the elements that compare equal to it;
    the set takes it over when it owns its elements. */
 void apunorde_nousar_inserta_original(apunorde_t *set, void *elemento);
-/* CIERTO when an element compares equal to `clave` by `compara` (required); `ind` (may be
-   null) receives the index of the first such element, or none. The search is binary:
-   `compara` must agree with the set's order. */
-VOBOOL apunorde_nousar_existe(const apunorde_t *set, const void *clave, apunorde_FPtr_compara_clave compara,
-                              ULONG *ind);
+/* CIERTO when an element compares equal to `clave` by `compara` (required; an element
+   against the key); `ind` (may be null) receives the index of the first such element, or
+   none. The search is binary: `compara` must agree with the set's order. */
+VOBOOL apunorde_nousar_existe(const apunorde_t *set, const void *clave, vo_compara_t compara, ULONG *ind);
 /* The element at `ind` in order, borrowed. */
 void *apunorde_nousar_get(const apunorde_t *set, ULONG ind);
 /* Removes the element at `ind`, destroying it with the set's destroyer (when it has one). */
@@ -71,10 +66,9 @@ VO_EXTERN_C_END
 
 /* The typed forms: `compara` is int f(const T *, const T *), `destructor` void f(T **) or NULL,
    `compara_clave` int f(const T *, const K *). */
-#define apunorde_crea(compara, destructor) \
-    apunorde_nousar_crea((apunorde_FPtr_compara)(compara), (arr_FPtr_destruye)(destructor))
+#define apunorde_crea(compara, destructor) apunorde_nousar_crea(VO_COMPARA(compara), VO_DESTRUCTOR(destructor))
 #define apunorde_existe(set, clave, compara_clave, ind) \
-    apunorde_nousar_existe((set), (clave), (apunorde_FPtr_compara_clave)(compara_clave), (ind))
+    apunorde_nousar_existe((set), (clave), VO_COMPARA(compara_clave), (ind))
 #define apunorde_get(set, ind, tipo) ((tipo *)apunorde_nousar_get((set), (ind)))
 
 #endif

@@ -141,18 +141,17 @@ struct Panel_t *grupanel_panel_con_check_u(const WCHAR *titulo, VOBOOL *dato, st
 struct ebadtaso_t;
 struct ebadtaso_t *ebadtaso_crea(void);
 /* Takes `dato` over. */
-void ebadtaso_nousar_append_dato_asociado(struct ebadtaso_t *lista, void *dato, comp_FPtr_destruye_dato destruye);
+void ebadtaso_nousar_append_dato_asociado(struct ebadtaso_t *lista, void *dato, vo_destructor_t destruye);
 void ebadtaso_destruye(struct ebadtaso_t **lista);
 
 /* The component takes over a pointer array (its elements destroyed with `destruye_elemento`
    when it is not null), an array of arrays (each inner array destroyed with its elements by
    `destruye_elemento`), a datum with its destroy function, or a callback. */
 void rcpcomun_nousar_destruyeDatoAsociadoArray(struct Componente_t *comp, ArrPuntero *array,
-                                               arr_FPtr_destruye destruye_elemento);
+                                               vo_destructor_t destruye_elemento);
 void rcpcomun_nousar_destruyeDatoAsociadoArrayArray(struct Componente_t *comp, ArrPuntero *array,
-                                                    arr_FPtr_destruye destruye_elemento);
-void rcpcomun_nousar_destruyeDatoAsociadoBasico(struct Componente_t *comp, void *dato,
-                                                comp_FPtr_destruye_dato destruye);
+                                                    vo_destructor_t destruye_elemento);
+void rcpcomun_nousar_destruyeDatoAsociadoBasico(struct Componente_t *comp, void *dato, vo_destructor_t destruye);
 void rcpcomun_nousar_destruyeDatoAsociadoCallback(struct Componente_t *comp, Callback *callback);
 
 VO_EXTERN_C_END

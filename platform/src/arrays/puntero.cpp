@@ -21,25 +21,25 @@ bool es_valido(const ArrPuntero *array, const char *tipo)
 }
 
 // Empty slots have nothing to destroy, copy or match.
-void *copia_elemento(void *elemento, arr_FPtr_copia copia)
+void *copia_elemento(void *elemento, vo_copiador_t copia)
 {
     return copia != nullptr && elemento != nullptr ? copia(elemento) : elemento;
 }
 
-void destruye_elemento(void *elemento, arr_FPtr_destruye destructor)
+void destruye_elemento(void *elemento, vo_destructor_t destructor)
 {
     if (destructor != nullptr && elemento != nullptr)
         destructor(&elemento);
 }
 
-void destruye_desde(ArrPuntero *array, size_t desde, arr_FPtr_destruye destructor)
+void destruye_desde(ArrPuntero *array, size_t desde, vo_destructor_t destructor)
 {
     for (size_t i = desde; i < array->elementos.size(); ++i)
         destruye_elemento(array->elementos[i], destructor);
     array->elementos.resize(desde);
 }
 
-ULONG busca(const ArrPuntero *array, const char *tipo, const void *clave, arr_FPtr_iguales iguales, bool unica)
+ULONG busca(const ArrPuntero *array, const char *tipo, const void *clave, vo_iguales_t iguales, bool unica)
 {
     VO_ASSERT_NO_NULL(iguales);
     if (iguales == nullptr || !es_valido(array, tipo))
@@ -58,7 +58,7 @@ ArrPuntero *nousar_arr_crea_puntero(ULONG num, const char *tipo)
     return array;
 }
 
-void nousar_arr_destruye_puntero(ArrPuntero **array, const char *tipo, arr_FPtr_destruye destructor)
+void nousar_arr_destruye_puntero(ArrPuntero **array, const char *tipo, vo_destructor_t destructor)
 {
     if (!arreglo::hay_array(array) || *array == nullptr || !es_valido(*array, tipo))
         return;
@@ -102,7 +102,7 @@ void nousar_arr_set_puntero(ArrPuntero *array, const char *tipo, ULONG ind, cons
         array->elementos[ind] = const_cast<void *>(elemento);
 }
 
-void nousar_arr_borrar_puntero(ArrPuntero *array, const char *tipo, ULONG ind, arr_FPtr_destruye destructor)
+void nousar_arr_borrar_puntero(ArrPuntero *array, const char *tipo, ULONG ind, vo_destructor_t destructor)
 {
     if (!es_valido(array, tipo) || !arreglo::indice_valido(ind, array->elementos.size()))
         return;
@@ -111,13 +111,13 @@ void nousar_arr_borrar_puntero(ArrPuntero *array, const char *tipo, ULONG ind, a
     destruye_elemento(elemento, destructor);
 }
 
-void nousar_arr_reduce_tamanyo_puntero(ArrPuntero *array, const char *tipo, ULONG num, arr_FPtr_destruye destructor)
+void nousar_arr_reduce_tamanyo_puntero(ArrPuntero *array, const char *tipo, ULONG num, vo_destructor_t destructor)
 {
     if (es_valido(array, tipo) && arreglo::posicion_valida(num, array->elementos.size()))
         destruye_desde(array, num, destructor);
 }
 
-ArrPuntero *nousar_arr_copia_puntero(const ArrPuntero *array, const char *tipo, arr_FPtr_copia copia)
+ArrPuntero *nousar_arr_copia_puntero(const ArrPuntero *array, const char *tipo, vo_copiador_t copia)
 {
     if (!es_valido(array, tipo))
         return nullptr;
@@ -128,7 +128,7 @@ ArrPuntero *nousar_arr_copia_puntero(const ArrPuntero *array, const char *tipo, 
     return nueva;
 }
 
-void nousar_arr_concatena_puntero(ArrPuntero *destino, ArrPuntero *origen, const char *tipo, arr_FPtr_copia copia)
+void nousar_arr_concatena_puntero(ArrPuntero *destino, ArrPuntero *origen, const char *tipo, vo_copiador_t copia)
 {
     if (!es_valido(destino, tipo) || !es_valido(origen, tipo))
         return;
@@ -141,7 +141,7 @@ void nousar_arr_concatena_puntero(ArrPuntero *destino, ArrPuntero *origen, const
 }
 
 VOBOOL nousar_arr_son_iguales_puntero(const ArrPuntero *array1, const ArrPuntero *array2, const char *tipo,
-                                      arr_FPtr_iguales iguales)
+                                      vo_iguales_t iguales)
 {
     VO_ASSERT_NO_NULL(iguales);
     if (iguales == nullptr || !es_valido(array1, tipo) || !es_valido(array2, tipo))
@@ -154,25 +154,25 @@ VOBOOL nousar_arr_son_iguales_puntero(const ArrPuntero *array1, const ArrPuntero
 }
 
 VOBOOL nousar_arr_existe_puntero(const ArrPuntero *array, const char *tipo, const void *clave,
-                                 arr_FPtr_iguales iguales, ULONG *ind)
+                                 vo_iguales_t iguales, ULONG *ind)
 {
     return arreglo::existe(busca(array, tipo, clave, iguales, false), ind);
 }
 
 VOBOOL nousar_arr_existe_unica_puntero(const ArrPuntero *array, const char *tipo, const void *clave,
-                                       arr_FPtr_iguales iguales, ULONG *ind)
+                                       vo_iguales_t iguales, ULONG *ind)
 {
     return arreglo::existe(busca(array, tipo, clave, iguales, true), ind);
 }
 
 ULONG nousar_arr_buscar_unica_puntero(const ArrPuntero *array, const char *tipo, const void *clave,
-                                      arr_FPtr_iguales iguales)
+                                      vo_iguales_t iguales)
 {
     return busca(array, tipo, clave, iguales, true);
 }
 
 const void *nousar_arr_dame_unica_estructura_const(const ArrPuntero *array, const void *clave,
-                                                   arr_FPtr_iguales iguales)
+                                                   vo_iguales_t iguales)
 {
     ULONG ind = busca(array, nullptr, clave, iguales, true);
     return ind != VO_ULONG_NINGUNO ? array->elementos[ind] : nullptr;

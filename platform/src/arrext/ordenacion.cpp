@@ -9,7 +9,7 @@
 // Sorting of a pointer array through the array library's own operations.
 
 extern "C" void ebaarray_nousar_arr_QSortPunteroST_ConDatoExtra(ArrPuntero *array, const void *dato,
-                                                                ebaarray_FPtr_compara_con_dato compara,
+                                                                vo_compara_con_dato_t compara,
                                                                 const char *tipo)
 {
     VO_ASSERT_NO_NULL(array);

@@ -199,7 +199,7 @@ void *vemospy_nousar_asigna_doble_puntero_no_null(void **puntero)
     return vemospy_nousar_asigna_doble_puntero(puntero);
 }
 
-void *vemospy_nousar_copia_puntero_opcional(const void *dato, vemospy_FPtr_copia funcion_copia)
+void *vemospy_nousar_copia_puntero_opcional(const void *dato, vo_copiador_t funcion_copia)
 {
     if (dato == nullptr)
         return nullptr;

@@ -9,8 +9,8 @@
 // Ordered pointer sets: a vector kept sorted by the caller's comparison.
 
 struct apunorde_t {
-    apunorde_FPtr_compara compara;
-    arr_FPtr_destruye destructor;
+    vo_compara_t compara;
+    vo_destructor_t destructor;
     std::vector<void *> elementos;
 };
 
@@ -58,7 +58,7 @@ void destruye(apunorde_t **set, bool con_elementos)
 
 extern "C" {
 
-apunorde_t *apunorde_nousar_crea(apunorde_FPtr_compara compara, arr_FPtr_destruye destructor)
+apunorde_t *apunorde_nousar_crea(vo_compara_t compara, vo_destructor_t destructor)
 {
     VO_ASSERT_NO_NULL(compara);
     if (compara == nullptr)
@@ -90,8 +90,7 @@ void apunorde_nousar_inserta_original(apunorde_t *set, void *elemento)
     set->elementos.insert(sitio, elemento);
 }
 
-VOBOOL apunorde_nousar_existe(const apunorde_t *set, const void *clave, apunorde_FPtr_compara_clave compara,
-                              ULONG *ind)
+VOBOOL apunorde_nousar_existe(const apunorde_t *set, const void *clave, vo_compara_t compara, ULONG *ind)
 {
     if (ind != nullptr)
         *ind = VO_ULONG_NINGUNO;

@@ -10,7 +10,7 @@
 struct ebadtaso_t {
     struct Dato {
         void *dato;
-        comp_FPtr_destruye_dato destruye;
+        vo_destructor_t destruye;
     };
     std::vector<Dato> datos;
 };
@@ -19,7 +19,7 @@ namespace {
 
 void destruye_array(void **dato)
 {
-    auto *envoltorio = static_cast<std::pair<ArrPuntero *, arr_FPtr_destruye> *>(*dato);
+    auto *envoltorio = static_cast<std::pair<ArrPuntero *, vo_destructor_t> *>(*dato);
     nousar_arr_destruye_puntero(&envoltorio->first, nullptr, envoltorio->second);
     delete envoltorio;
     *dato = nullptr;
@@ -27,7 +27,7 @@ void destruye_array(void **dato)
 
 struct ArrayDeArrays {
     ArrPuntero *array;
-    arr_FPtr_destruye destruye_elemento;
+    vo_destructor_t destruye_elemento;
 };
 
 void destruye_array_de_arrays(void **dato)
@@ -59,7 +59,7 @@ struct ebadtaso_t *ebadtaso_crea(void)
     return new ebadtaso_t;
 }
 
-void ebadtaso_nousar_append_dato_asociado(struct ebadtaso_t *lista, void *dato, comp_FPtr_destruye_dato destruye)
+void ebadtaso_nousar_append_dato_asociado(struct ebadtaso_t *lista, void *dato, vo_destructor_t destruye)
 {
     VO_ASSERT_NO_NULL(lista);
     VO_ASSERT_NO_NULL(destruye);
@@ -83,19 +83,19 @@ void ebadtaso_destruye(struct ebadtaso_t **lista)
 }
 
 void rcpcomun_nousar_destruyeDatoAsociadoArray(struct Componente_t *comp, ArrPuntero *array,
-                                               arr_FPtr_destruye destruye_elemento)
+                                               vo_destructor_t destruye_elemento)
 {
     VO_ASSERT_NO_NULL(comp);
     if (comp == nullptr) {
         nousar_arr_destruye_puntero(&array, nullptr, destruye_elemento);
         return;
     }
-    comp_destruyeDato(comp, "ArrPuntero *", new std::pair<ArrPuntero *, arr_FPtr_destruye>(array, destruye_elemento),
+    comp_destruyeDato(comp, "ArrPuntero *", new std::pair<ArrPuntero *, vo_destructor_t>(array, destruye_elemento),
                       destruye_array);
 }
 
 void rcpcomun_nousar_destruyeDatoAsociadoArrayArray(struct Componente_t *comp, ArrPuntero *array,
-                                                    arr_FPtr_destruye destruye_elemento)
+                                                    vo_destructor_t destruye_elemento)
 {
     auto *a = new ArrayDeArrays{array, destruye_elemento};
     VO_ASSERT_NO_NULL(comp);
@@ -107,7 +107,7 @@ void rcpcomun_nousar_destruyeDatoAsociadoArrayArray(struct Componente_t *comp, A
     comp_destruyeDato(comp, "ArrArrEstructura *", a, destruye_array_de_arrays);
 }
 
-void rcpcomun_nousar_destruyeDatoAsociadoBasico(struct Componente_t *comp, void *dato, comp_FPtr_destruye_dato destruye)
+void rcpcomun_nousar_destruyeDatoAsociadoBasico(struct Componente_t *comp, void *dato, vo_destructor_t destruye)
 {
     VO_ASSERT_NO_NULL(comp);
     VO_ASSERT_NO_NULL(destruye);

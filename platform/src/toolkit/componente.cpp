@@ -195,7 +195,7 @@ VOBOOL comp_estaMarcado(const struct Componente_t *comp)
     return PRESENTE(comp) && comp->marcado ? CIERTO : FALSO;
 }
 
-void comp_destruyeDato(struct Componente_t *comp, const char *tipo, void *dato, comp_FPtr_destruye_dato destruye)
+void comp_destruyeDato(struct Componente_t *comp, const char *tipo, void *dato, vo_destructor_t destruye)
 {
     VO_ASSERT_NO_NULL(destruye);
     if (!PRESENTE(comp)) {

@@ -53,7 +53,7 @@ struct Colocacion {
 struct DatoAsociado {
     std::string tipo;
     void *dato;
-    comp_FPtr_destruye_dato destruye;
+    vo_destructor_t destruye;
 };
 
 struct SePuedeFinalizar {

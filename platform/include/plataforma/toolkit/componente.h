@@ -50,8 +50,7 @@ VOBOOL comp_estaMarcado(const struct Componente_t *comp);
 /* Attaches a datum that dies with the component: when the component is destroyed, after its
    children, `destruye` is called with the address of the datum's pointer. Data are destroyed
    last-in first-out. `tipo` is the datum's type as text ("struct pntabla_t *"), copied. */
-void comp_destruyeDato(struct Componente_t *comp, const char *tipo, void *dato,
-                       comp_FPtr_destruye_dato destruye);
+void comp_destruyeDato(struct Componente_t *comp, const char *tipo, void *dato, vo_destructor_t destruye);
 
 /* Adds a may-finish check (several per component, asked in the order added); takes over
    `bloque`. */

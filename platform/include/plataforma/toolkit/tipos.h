@@ -61,10 +61,6 @@ typedef void (*rcpraton_FPtr)(struct EventoRaton_t *evento, const vemospy_bloque
 /* May-finish check: FALSO keeps the dialog open. */
 typedef VOBOOL (*comp_FPtr_se_puede_finalizar)(const vemospy_bloque_t *bloque);
 
-/* Destroys an attached datum: given the address of the datum's pointer, it frees the datum
-   and clears the pointer. */
-typedef void (*comp_FPtr_destruye_dato)(void **dato);
-
 VO_EXTERN_C_END
 
 #endif
