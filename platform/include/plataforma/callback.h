@@ -56,6 +56,9 @@ void *callback_nousar_lanza_puntero_dato_PP(Callback *callback, void **dato_pp);
 /* Frees `*callback` and its block (null tolerated) and clears it. */
 void callback_nousar_destruye(Callback **callback);
 
+/* Number of callbacks alive (made and not yet destroyed), for tests. */
+size_t callback_num_vivos(void);
+
 VO_EXTERN_C_END
 
 #ifdef __cplusplus

@@ -15,6 +15,8 @@ namespace {
 
 constexpr size_t ANCHO_DATO = 8;
 
+size_t vivos = 0;
+
 bool tipo_valido(callback_tipo_t tipo)
 {
     return tipo == CALLBACK_TIPO_VOID || tipo == CALLBACK_TIPO_VOBOOL ||
@@ -95,6 +97,7 @@ Callback *callback_nousar_crea_de_tipo(callback_tipo_t tipo, callback_FPtr_gener
     }
     if (bloque == nullptr)
         bloque = vemospy_bloque_vacio(0);
+    ++vivos;
     return new Callback{tipo, manejador, bloque};
 }
 
@@ -158,6 +161,12 @@ void callback_nousar_destruye(Callback **callback)
     vemospy_destruye_bloque(&(*callback)->bloque);
     delete *callback;
     *callback = nullptr;
+    --vivos;
+}
+
+size_t callback_num_vivos(void)
+{
+    return vivos;
 }
 
 }  // extern "C"

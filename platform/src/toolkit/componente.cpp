@@ -123,6 +123,15 @@ void comp_setIcono(struct Componente_t *comp, struct Imagen_t *imagen)
     comp->imagen = imagen;
 }
 
+void comp_destruye(struct Componente_t **comp)
+{
+    if (comp == nullptr || *comp == nullptr)
+        return;
+    if ((*comp)->padre == nullptr)
+        tk::destruye(*comp);
+    *comp = nullptr;
+}
+
 void comp_dibuja(struct Componente_t *comp)
 {
     if (!PRESENTE(comp))

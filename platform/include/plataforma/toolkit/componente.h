@@ -47,6 +47,10 @@ const WCHAR *comp_getTexto_u(const struct Componente_t *comp);
 void comp_setMarcado(struct Componente_t *comp, VOBOOL marcado);
 VOBOOL comp_estaMarcado(const struct Componente_t *comp);
 
+/* Destroys a component that was never placed in a panel (null tolerated) and clears the
+   pointer; one that has a parent is left to it (the pointer is still cleared). */
+void comp_destruye(struct Componente_t **comp);
+
 /* Attaches a datum that dies with the component: when the component is destroyed, after its
    children, `destruye` is called with the address of the datum's pointer. Data are destroyed
    last-in first-out. `tipo` is the datum's type as text ("struct pntabla_t *"), copied. */
