@@ -144,7 +144,7 @@ TEST_F(UsuarioGuion, DescribeGolden)
     panel_anade(datos, sttext_crea_u("et_num", u"Número"));
     panel_anade(datos, editulon_getComp(nousar_editulon_crea_u("num", &numero, 0, 0, FALSO, 145, nullptr, 65535)));
     panel_anade(datos, sttext_crea_u("et_precio", u"Precio"));
-    panel_anade(datos, editdoub_getComp(editdoub_nousar_crea_u("precio", &precio, 0, 0, 2, 145, nullptr, 65535)));
+    panel_anade(datos, editdoub_getComp(editdoub_nousar_crea_u("precio", &precio, 0, 0, 0.01, 145, nullptr, 65535)));
     panel_setEnBorde(raiz, datos, DISPBORDE_CENTRO);
     Componente_t *check = nousar_check_crea_u("chk", u"Con IVA", &marcado);
     comp_setActivo(check, FALSO);
@@ -162,7 +162,7 @@ TEST_F(UsuarioGuion, DescribeGolden)
                                 "      texto \"et_num\" en=(0,0) texto=\"Número\"\n"
                                 "      edit_ulong \"num\" en=(0,1) = 12\n"
                                 "      texto \"et_precio\" en=(1,0) texto=\"Precio\"\n"
-                                "      edit_double \"precio\" en=(1,1) = 3.50\n"
+                                "      edit_double \"precio\" en=(1,1) = 3.5\n"
                                 "    check \"chk\" en=sur texto=\"Con IVA\" = [x] desactivado\n"
                                 "    panel \"capas\" capas capa=1 solo_capa_visible en=norte\n"
                                 "      panel \"capa0\" caja_vertical oculto\n"
@@ -184,7 +184,7 @@ TEST_F(UsuarioGuion, DescribeIgnoresTheLocale)
     double precio = 3.5;
     Panel_t *raiz = panel_creaConDisposicion("raiz", dispporc_creaCajaHorizontal());
     Panel_t *derecha = panel_crea("derecha");
-    panel_anade(derecha, editdoub_getComp(editdoub_nousar_crea_u("precio", &precio, 0, 0, 2, 145, nullptr, 65535)));
+    panel_anade(derecha, editdoub_getComp(editdoub_nousar_crea_u("precio", &precio, 0, 0, 0.01, 145, nullptr, 65535)));
     panel_setEnProp(raiz, panel_crea("izquierda"), 0.25);
     panel_setEnProp(raiz, derecha, 0.75);
     std::string texto;
@@ -197,7 +197,7 @@ TEST_F(UsuarioGuion, DescribeIgnoresTheLocale)
                      "  panel \"raiz\" proporcion_horizontal\n"
                      "    panel \"izquierda\" caja_vertical en=0.25\n"
                      "    panel \"derecha\" caja_vertical en=0.75\n"
-                     "      edit_double \"precio\" = 3.50\n");
+                     "      edit_double \"precio\" = 3.5\n");
 }
 
 }  // namespace

@@ -6,8 +6,10 @@
 #include "textos.h"
 
 #include <plataforma/asercion.h>
+#include <plataforma/matematicas.h>
 
 #include <cerrno>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -59,47 +61,28 @@ bool lee_ulong(const std::u16string &texto, ULONG &valor)
     return true;
 }
 
+// A point or a comma, blanks around, an optional sign; refused when it is no number or lies
+// outside the doubles (overflow, or underflow to zero).
 bool lee_double(const std::u16string &texto, double &valor)
 {
     std::string s = tk::a_8bit(texto);
     for (char &c : s)
         if (c == ',')
             c = '.';
-    const char *p = s.c_str();
-    while (*p == ' ')
-        ++p;
-    if (*p == 0)
+    size_t inicio = s.find_first_not_of(' ');
+    if (inicio == std::string::npos)
         return false;
-    // strtod follows the locale's decimal mark; parse by hand to keep the point.
-    bool negativo = false;
-    if (*p == '-' || *p == '+')
-        negativo = *p++ == '-';
-    double entero = 0.0, fraccion = 0.0, escala = 1.0;
-    bool digitos = false;
-    for (; *p >= '0' && *p <= '9'; ++p, digitos = true)
-        entero = entero * 10.0 + (*p - '0');
-    if (*p == '.')
-        for (++p; *p >= '0' && *p <= '9'; ++p, digitos = true) {
-            escala /= 10.0;
-            fraccion += (*p - '0') * escala;
-        }
-    int exponente = 0;
-    if (digitos && (*p == 'e' || *p == 'E')) {
-        char *fin = nullptr;
-        long e = std::strtol(p + 1, &fin, 10);
-        if (fin == p + 1)
-            return false;
-        exponente = static_cast<int>(e);
-        p = fin;
-    }
-    while (*p == ' ')
-        ++p;
-    if (!digitos || *p != 0)
+    const char *p = s.data() + inicio;
+    const char *fin = s.data() + s.find_last_not_of(' ') + 1;
+    // from_chars reads the minus sign only.
+    if (*p == '+' && ++p != fin && *p == '-')
         return false;
-    valor = (entero + fraccion) * std::pow(10.0, exponente);
-    if (negativo)
-        valor = -valor;
-    return std::isfinite(valor);
+    double v = 0.0;
+    auto [resto, error] = std::from_chars(p, fin, v, std::chars_format::general);
+    if (error != std::errc() || resto != fin || !std::isfinite(v))
+        return false;
+    valor = v;
+    return true;
 }
 
 std::u16string texto_ulong(ULONG v)
@@ -109,26 +92,15 @@ std::u16string texto_ulong(ULONG v)
     return tk::de_8bit(buf);
 }
 
-// Fixed decimals with a decimal point, whatever the locale.
-std::u16string texto_double(double v, ULONG precision)
+// The shortest text that reads back as exactly this double, with a decimal point whatever the
+// locale; no double needs more than 24 characters.
+std::u16string texto_double(double v)
 {
-    if (!std::isfinite(v))
+    char buf[32];
+    auto [fin, error] = std::to_chars(buf, buf + sizeof buf, v);
+    if (error != std::errc())
         return u"0";
-    if (precision > 15)
-        precision = 15;
-    double escala = std::pow(10.0, static_cast<double>(precision));
-    double r = std::round(std::fabs(v) * escala);
-    double entero = std::floor(r / escala);
-    double resto = r - entero * escala;
-    char buf[64];
-    std::snprintf(buf, sizeof buf, "%s%.0f", v < 0 && r != 0 ? "-" : "", entero);
-    std::string s = buf;
-    if (precision > 0) {
-        std::snprintf(buf, sizeof buf, "%0*.0f", static_cast<int>(precision), resto);
-        s += ".";
-        s += buf;
-    }
-    return tk::de_8bit(s.c_str());
+    return tk::de_8bit(std::string(buf, fin).c_str());
 }
 
 }  // namespace
@@ -171,7 +143,8 @@ bool EditDouble_t::numero(double &valor) const
 {
     if (!lee_double(texto, valor))
         return false;
-    return minimo >= maximo || (valor >= minimo && valor <= maximo);
+    return minimo >= maximo ||
+           (ES_MENOR_PREC(valor, minimo, precision) == FALSO && ES_MAYOR_PREC(valor, maximo, precision) == FALSO);
 }
 
 bool EditDouble_t::valor_aceptable() const
@@ -326,7 +299,7 @@ void editulon_setNumero(struct EditULong_t *edit, ULONG numero)
 }
 
 struct EditDouble_t *editdoub_nousar_crea_u(const char *nombre, double *dato, double minimo, double maximo,
-                                            ULONG precision, ULONG unidades, const WCHAR *nombre_valor,
+                                            double precision, ULONG unidades, const WCHAR *nombre_valor,
                                             ULONG longitud_maxima)
 {
     VO_ASSERT_NO_NULL(dato);
@@ -337,7 +310,7 @@ struct EditDouble_t *editdoub_nousar_crea_u(const char *nombre, double *dato, do
     edit->unidades = unidades;
     edit->nombre_valor = tk::de_wide(nombre_valor);
     edit->longitud_maxima = longitud_maxima;
-    edit->texto = texto_double(dato != nullptr ? *dato : 0.0, precision);
+    edit->texto = texto_double(dato != nullptr ? *dato : 0.0);
     return edit;
 }
 
@@ -362,7 +335,7 @@ double editdoub_getNumero(const struct EditDouble_t *edit)
 void editdoub_setNumero(struct EditDouble_t *edit, double numero)
 {
     if (PRESENTE(edit) != nullptr)
-        edit->texto = texto_double(numero, edit->precision);
+        edit->texto = texto_double(numero);
 }
 
 }  // extern "C"

@@ -212,7 +212,7 @@ struct EditDouble_t : Componente_t {
     double *dato;
     double minimo = 0.0;
     double maximo = 0.0;
-    ULONG precision = 2;
+    double precision = 0.0;  // tolerance of the limits
     ULONG unidades = 145;
     std::u16string nombre_valor;
     ULONG longitud_maxima = 65535;

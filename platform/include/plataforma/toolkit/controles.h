@@ -38,10 +38,13 @@ struct EditULong_t *editulon_getEditULong(struct Componente_t *comp);
 ULONG editulon_getNumero(const struct EditULong_t *edit);
 void editulon_setNumero(struct EditULong_t *edit, ULONG numero);
 
-/* `precision` is the number of decimals shown; with `minimo` below `maximo` a value outside
-   them is refused when the dialog is accepted. The user may type a decimal point or comma. */
+/* Double edits bound to `*dato` (borrowed). The edit shows the shortest text that reads back
+   as exactly the value, so accepting it untouched writes back the host's value. With `minimo`
+   below `maximo` a value below `minimo` or above `maximo` by more than `precision` is refused
+   when the dialog is accepted, as is a text that is no number or lies outside the doubles. The
+   user may type a decimal point or comma. */
 struct EditDouble_t *editdoub_nousar_crea_u(const char *nombre, double *dato, double minimo, double maximo,
-                                            ULONG precision, ULONG unidades, const WCHAR *nombre_valor,
+                                            double precision, ULONG unidades, const WCHAR *nombre_valor,
                                             ULONG longitud_maxima);
 struct Componente_t *editdoub_getComp(struct EditDouble_t *edit);
 struct EditDouble_t *editdoub_getEditDouble(struct Componente_t *comp);
