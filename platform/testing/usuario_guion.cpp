@@ -2,59 +2,39 @@
 
 #include <orvanes2_testing/textos.h>
 
-#include "toolkit/acciones.h"
-#include "toolkit/modal.h"
-#include "toolkit/modelo.h"
-#include "toolkit/textos.h"
+#include <plataforma/cadenas.h>
+#include <plataforma/toolkit/usuario.h>
 
 #include <gtest/gtest.h>
 
 namespace orv2_testing {
 
-namespace {
-
-// The first component named `nombre` below `raiz` (not `raiz` itself), in tree order; the
-// dialog's own buttons come first.
-Componente_t *busca_nombre(Componente_t *raiz, const std::string &nombre)
-{
-    if (raiz->tipo == tk::Tipo::Dialogo)
-        for (Componente_t *b : static_cast<Dialogo_t *>(raiz)->botones)
-            if (b->nombre == nombre)
-                return b;
-    for (Componente_t *c : tk::arbol(raiz, false))
-        if (c != raiz && c->nombre == nombre)
-            return c;
-    return nullptr;
-}
-
-}  // namespace
-
-Dialogo::Dialogo(Dialogo_t *dialogo) : dialogo_(dialogo), serie_(dialogo != nullptr ? dialogo->serie : 0)
+Dialogo::Dialogo(Dialogo_t *dialogo) : dialogo_(dialogo), serie_(tkusuario_serie(dialogo))
 {
 }
 
 // Only a dialog the toolkit still knows is read, and only if it is the same one.
 Dialogo_t *Dialogo::dialogo() const
 {
-    return dialogo_ != nullptr && tk::esta_vivo(dialogo_) && dialogo_->serie == serie_ ? dialogo_ : nullptr;
+    return tkusuario_es_el_mismo(dialogo_, serie_) ? dialogo_ : nullptr;
 }
 
 std::string Dialogo::id() const
 {
     Dialogo_t *d = dialogo();
-    return d != nullptr ? d->id : std::string();
+    return d != nullptr ? tkusuario_id(d) : std::string();
 }
 
 std::string Dialogo::titulo() const
 {
     Dialogo_t *d = dialogo();
-    return d != nullptr ? tk::a_utf8(d->titulo) : std::string();
+    return d != nullptr ? utf8(tkusuario_titulo(d)) : std::string();
 }
 
 bool Dialogo::abierto() const
 {
     Dialogo_t *d = dialogo();
-    return d != nullptr && d->estado == tk::Estado::Abierto;
+    return d != nullptr && tkusuario_esta_abierto(d);
 }
 
 namespace {
@@ -64,15 +44,15 @@ namespace {
 Componente_t *resuelve(Dialogo_t *dialogo, const std::string &ruta, Componente_t *&barra)
 {
     barra = nullptr;
-    Componente_t *c = dialogo;
+    Componente_t *c = dialogo_getComponente(dialogo);
     size_t inicio = 0;
     while (c != nullptr && inicio <= ruta.size()) {
         size_t fin = ruta.find('/', inicio);
         if (fin == std::string::npos)
             fin = ruta.size();
         Componente_t *desde = c;
-        c = busca_nombre(desde, ruta.substr(inicio, fin - inicio));
-        if (Componente_t *b = tk::barra_de(desde, c))
+        c = tkusuario_busca(desde, ruta.substr(inicio, fin - inicio).c_str());
+        if (Componente_t *b = tkusuario_barra_de(desde, c))
             barra = b;
         inicio = fin + 1;
     }
@@ -101,9 +81,9 @@ Componente_t *Dialogo::componente(const std::string &ruta) const
 
 namespace {
 
-void comprueba(bool hecho, const Dialogo &dialogo, const std::string &accion, const std::string &ruta)
+void comprueba(ULONG motivo, const Dialogo &dialogo, const std::string &accion, const std::string &ruta)
 {
-    if (!hecho)
+    if (motivo != TKUSUARIO_HECHO)
         ADD_FAILURE() << "could not " << accion << " \"" << ruta << "\" (disabled, hidden, read-only or "
                       << "not that kind) in\n"
                       << (dialogo.abierto() ? dialogo.describe() : "(closed dialog)");
@@ -114,7 +94,7 @@ void comprueba(bool hecho, const Dialogo &dialogo, const std::string &accion, co
 void Dialogo::escribe(const std::string &ruta, const std::string &texto)
 {
     if (Componente_t *c = componente(ruta))
-        comprueba(tk::escribe(c, u16(texto)), *this, "type into", ruta);
+        comprueba(tkusuario_escribe(c, u16(texto).c_str()), *this, "type into", ruta);
 }
 
 void Dialogo::pulsa(const std::string &ruta)
@@ -124,53 +104,54 @@ void Dialogo::pulsa(const std::string &ruta)
         return;
     Componente_t *barra = nullptr;
     resuelve(dialogo(), ruta, barra);
-    bool hecho = barra != nullptr && c->tipo == tk::Tipo::Menu
-                     ? tk::pulsa_opcion(barra, static_cast<ArbMenu_t *>(c))
-                     : tk::pulsa(c);
-    comprueba(hecho, *this, "click", ruta);
+    comprueba(barra != nullptr ? tkusuario_pulsa_opcion(barra, c) : tkusuario_pulsa(c), *this, "click", ruta);
 }
 
 void Dialogo::selecciona(const std::string &ruta, ULONG indice)
 {
     if (Componente_t *c = componente(ruta))
-        comprueba(tk::selecciona(c, indice), *this, "select item " + std::to_string(indice) + " of", ruta);
+        comprueba(tkusuario_selecciona(c, indice), *this, "select item " + std::to_string(indice) + " of", ruta);
 }
 
 void Dialogo::raton(const std::string &ruta, ULONG ranura, ULONG x, ULONG y, ULONG boton, ULONG modificadores)
 {
     if (Componente_t *c = componente(ruta))
-        comprueba(tk::raton(c, ranura, x, y, boton, modificadores), *this, "use the mouse on", ruta);
+        comprueba(tkusuario_raton(c, ranura, x, y, boton, modificadores), *this, "use the mouse on", ruta);
 }
 
 void Dialogo::tecla(const std::string &ruta, ULONG codigo, ULONG modificadores)
 {
     if (Componente_t *c = componente(ruta))
-        comprueba(tk::tecla(c, codigo, modificadores), *this, "press a key on", ruta);
+        comprueba(tkusuario_tecla(c, codigo, modificadores), *this, "press a key on", ruta);
 }
 
 void Dialogo::acepta()
 {
-    if (!tk::acepta(dialogo()))
-        if (!abierto())
-            ADD_FAILURE() << "accepting a dialog that is not open: \"" << id() << "\"";
+    if (tkusuario_acepta(dialogo()) != TKUSUARIO_HECHO)
+        ADD_FAILURE() << "accepting a dialog that is not open: \"" << id() << "\"";
 }
 
 void Dialogo::cancela()
 {
-    if (!tk::cancela(dialogo()))
+    if (tkusuario_cancela(dialogo()) != TKUSUARIO_HECHO)
         ADD_FAILURE() << "cancelling a dialog that is not open: \"" << id() << "\"";
 }
 
 void Dialogo::escape()
 {
-    if (!tk::pulsa_escape(dialogo()))
+    if (tkusuario_escape(dialogo()) != TKUSUARIO_HECHO)
         ADD_FAILURE() << "Escape on a dialog that is not open: \"" << id() << "\"";
 }
 
 void Dialogo::cierra_aspa()
 {
-    if (!tk::pulsa_aspa(dialogo()))
+    if (tkusuario_aspa(dialogo()) != TKUSUARIO_HECHO)
         ADD_FAILURE() << "close box of a dialog that is not open: \"" << id() << "\"";
+}
+
+std::string describe(Dialogo_t *dialogo)
+{
+    return toma(tkusuario_describe(dialogo));
 }
 
 std::string Dialogo::describe() const
@@ -178,21 +159,23 @@ std::string Dialogo::describe() const
     return orv2_testing::describe(dialogo());
 }
 
-struct UsuarioGuion::Adaptador : tk::Usuario {
-    explicit Adaptador(UsuarioGuion &u) : usuario(u) {}
-    void atiende(Dialogo_t *dialogo) override { usuario.atiende(dialogo); }
-    UsuarioGuion &usuario;
-    tk::Usuario *anterior = nullptr;
-};
+namespace {
 
-UsuarioGuion::UsuarioGuion() : adaptador_(std::make_unique<Adaptador>(*this))
+void atiende_guion(Dialogo_t *dialogo, void *usuario)
 {
-    adaptador_->anterior = tk::instala_usuario(adaptador_.get());
+    static_cast<UsuarioGuion *>(usuario)->atiende(dialogo);
+}
+
+}  // namespace
+
+UsuarioGuion::UsuarioGuion()
+{
+    anterior_ = tkusuario_instala({atiende_guion, this});
 }
 
 UsuarioGuion::~UsuarioGuion()
 {
-    tk::instala_usuario(adaptador_->anterior);
+    tkusuario_instala(anterior_);
 }
 
 void UsuarioGuion::espera(const std::string &dialogo, Guion guion)
@@ -213,8 +196,8 @@ void UsuarioGuion::set_prefijo(const std::string &prefijo)
 
 bool UsuarioGuion::coincide(const Dialogo_t *dialogo, const std::string &patron) const
 {
-    return dialogo->id == patron || (!prefijo_.empty() && dialogo->id == prefijo_ + patron) ||
-           tk::a_utf8(dialogo->titulo) == patron;
+    std::string id = tkusuario_id(dialogo);
+    return id == patron || (!prefijo_.empty() && id == prefijo_ + patron) || utf8(tkusuario_titulo(dialogo)) == patron;
 }
 
 void UsuarioGuion::falla(const std::string &mensaje)
@@ -238,10 +221,9 @@ bool UsuarioGuion::comprueba_fin()
 
 Dialogo UsuarioGuion::abierto(const std::string &dialogo)
 {
-    const auto &abiertos = tk::dialogos_abiertos();
-    for (auto it = abiertos.rbegin(); it != abiertos.rend(); ++it)
-        if (coincide(*it, dialogo))
-            return Dialogo(*it);
+    for (ULONG i = tkusuario_num_abiertos(); i-- > 0;)
+        if (Dialogo_t *d = tkusuario_abierto(i); coincide(d, dialogo))
+            return Dialogo(d);
     falla("no open dialog \"" + dialogo + "\"");
     return Dialogo(nullptr);
 }
@@ -251,20 +233,21 @@ void UsuarioGuion::atiende(Dialogo_t *dialogo)
     while (!esperas_.empty() && esperas_.front().opcional && !coincide(dialogo, esperas_.front().dialogo))
         esperas_.pop_front();
     if (esperas_.empty() || !coincide(dialogo, esperas_.front().dialogo)) {
-        falla("unexpected dialog \"" + dialogo->id + "\" (\"" + tk::a_utf8(dialogo->titulo) + "\")" +
+        falla("unexpected dialog \"" + std::string(tkusuario_id(dialogo)) + "\" (\"" +
+              utf8(tkusuario_titulo(dialogo)) + "\")" +
               (esperas_.empty() ? std::string(", none expected") : ", expected \"" + esperas_.front().dialogo + "\"") +
               ":\n" + describe(dialogo));
-        tk::cancela(dialogo);
+        tkusuario_cancela(dialogo);
         return;
     }
     Espera espera = std::move(esperas_.front());
     esperas_.pop_front();
-    atendidos_.push_back(dialogo->id);
+    atendidos_.push_back(tkusuario_id(dialogo));
     Dialogo d(dialogo);
     if (espera.guion)
         espera.guion(d);
     else
-        tk::pulsa_intro(dialogo);
+        tkusuario_intro(dialogo);
 }
 
 }  // namespace orv2_testing

@@ -1,4 +1,5 @@
-# Compares the dynamic symbols that LIBRARY defines with the names listed in LIST.
+# Compares the dynamic symbols that LIBRARY defines with the names listed in LIST, or, given
+# HEADERS (a folder) instead, checks that each is a C operation declared in one of its headers.
 cmake_minimum_required(VERSION 3.25)
 execute_process(COMMAND nm -D --defined-only --format=posix ${LIBRARY}
   OUTPUT_VARIABLE salida RESULT_VARIABLE rc)
@@ -20,6 +21,30 @@ foreach(linea ${lineas})
     endif()
   endif()
 endforeach()
+
+if(HEADERS)
+  file(GLOB_RECURSE cabeceras ${HEADERS}/*.h)
+  set(declarado "")
+  foreach(cabecera ${cabeceras})
+    file(READ ${cabecera} contenido)
+    string(APPEND declarado "${contenido}")
+  endforeach()
+  set(fallos "")
+  foreach(nombre ${exportados})
+    string(FIND "${declarado}" "${nombre}(" pos)
+    if(nombre MATCHES "^_Z")
+      string(APPEND fallos "  mangled C++ export: ${nombre}\n")
+    elseif(pos EQUAL -1)
+      string(APPEND fallos "  exported but declared in no header: ${nombre}\n")
+    endif()
+  endforeach()
+  list(LENGTH exportados num)
+  if(fallos)
+    message(FATAL_ERROR "exports beyond the headers' C operations:\n${fallos}")
+  endif()
+  message(STATUS "every export is a declared C operation (${num} names)")
+  return()
+endif()
 
 file(STRINGS ${LIST} esperados REGEX "^[A-Za-z_][A-Za-z0-9_]*$")
 

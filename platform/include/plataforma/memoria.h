@@ -57,6 +57,11 @@ VOBOOL vemospy_lee_vobool(const vemospy_bloque_t *bloque, size_t desplazamiento)
 void vemospy_escribe_puntero(vemospy_bloque_t *bloque, size_t desplazamiento, const void *valor);
 void vemospy_escribe_u64(vemospy_bloque_t *bloque, size_t desplazamiento, uint64_t valor);
 
+/* The block of the C++ typed form of vemospy_parametro: `num_parametros` fields of the widths
+   (8, 4 or 2) and values given, end to end; a negative count (a count that does not match the
+   fields) or a bad width is reported and gives an empty block. */
+vemospy_bloque_t *vemospy_bloque_de_campos(int num_parametros, const int *anchos, const uint64_t *valores);
+
 VO_EXTERN_C_END
 
 #ifdef __cplusplus
@@ -64,8 +69,6 @@ VO_EXTERN_C_END
 #include <type_traits>
 
 namespace vemospy_detalle {
-vemospy_bloque_t *bloque_de_campos(int num_parametros, const int *anchos, const uint64_t *valores);
-
 template <typename T>
 uint64_t como_u64(T valor)
 {
@@ -100,8 +103,8 @@ vemospy_bloque_t *vemospy_parametro(int num_parametros, Campos... campos)
     };
     (guarda(campos), ...);
     if (num_parametros != static_cast<int>(n))
-        return vemospy_detalle::bloque_de_campos(-1, anchos, valores);
-    return vemospy_detalle::bloque_de_campos(static_cast<int>(n), anchos, valores);
+        return vemospy_bloque_de_campos(-1, anchos, valores);
+    return vemospy_bloque_de_campos(static_cast<int>(n), anchos, valores);
 }
 #endif
 

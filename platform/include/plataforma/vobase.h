@@ -8,7 +8,12 @@
 #include <uchar.h>
 #endif
 
-#ifdef __cplusplus
+/* The platform library is built with hidden visibility (VO_CONSTRUYENDO_PLATAFORMA): what its
+   headers declare between these two is exactly what it exports. */
+#if defined(__cplusplus) && defined(VO_CONSTRUYENDO_PLATAFORMA)
+#define VO_EXTERN_C_BEGIN extern "C" { _Pragma("GCC visibility push(default)")
+#define VO_EXTERN_C_END _Pragma("GCC visibility pop") }
+#elif defined(__cplusplus)
 #define VO_EXTERN_C_BEGIN extern "C" {
 #define VO_EXTERN_C_END }
 #else

@@ -113,9 +113,8 @@ bool ancho_valido(int ancho)
 
 }  // namespace
 
-namespace vemospy_detalle {
-
-vemospy_bloque_t *bloque_de_campos(int num_parametros, const int *anchos, const uint64_t *valores)
+extern "C" vemospy_bloque_t *vemospy_bloque_de_campos(int num_parametros, const int *anchos,
+                                                      const uint64_t *valores)
 {
     if (num_parametros < 0) {
         VO_ASSERT(num_parametros >= 0);
@@ -142,7 +141,6 @@ vemospy_bloque_t *bloque_de_campos(int num_parametros, const int *anchos, const 
     return bloque;
 }
 
-}  // namespace vemospy_detalle
 
 extern "C" {
 
@@ -235,7 +233,7 @@ vemospy_bloque_t *vemospy_parametro(int num_parametros, ...)
         }
     }
     va_end(argumentos);
-    return vemospy_detalle::bloque_de_campos(num_parametros, anchos, valores);
+    return vemospy_bloque_de_campos(num_parametros, anchos, valores);
 }
 
 vemospy_bloque_t *vemospy_bloque_vacio(size_t tamanyo)

@@ -18,12 +18,10 @@ bool abierto(const Dialogo_t *dialogo)
     return dialogo != nullptr && dialogo->estado == Estado::Abierto && !dialogo->muerto;
 }
 
-// What the user can reach: alive, shown, enabled, in an open dialog (a modeless one, or the
-// dialog on top of the modal stack... any open one: the scripted user answers for itself).
-bool alcanzable(const Componente_t *comp)
+// Only a dialog the registry holds alive is read.
+bool abierto_vivo(const Dialogo_t *dialogo)
 {
-    return comp != nullptr && !comp->muerto && abierto(dialogo_de(comp)) && visible_efectivo(comp) &&
-           activo_efectivo(comp);
+    return dialogo != nullptr && esta_vivo(dialogo) && abierto(dialogo);
 }
 
 Componente_t *boton_defecto(Dialogo_t *dialogo)
@@ -51,7 +49,12 @@ Componente_t *boton_defecto(Dialogo_t *dialogo)
     return nullptr;
 }
 
-bool pulsa_boton(Boton *b)
+ULONG hecho_si(bool hecho, ULONG motivo)
+{
+    return hecho ? TKUSUARIO_HECHO : motivo;
+}
+
+ULONG pulsa_boton(Boton *b)
 {
     Dialogo_t *d = dialogo_de(b);
     switch (b->rol) {
@@ -59,28 +62,49 @@ bool pulsa_boton(Boton *b)
         if (b->conmutable)
             b->marcado = !b->marcado;
         lanza_accion(b, nullptr);
-        return true;
+        return TKUSUARIO_HECHO;
     case Rol::Aceptar:
     case Rol::Finalizar:
         acepta(d, 1);
-        return true;
+        return TKUSUARIO_HECHO;
     case Rol::Respuesta:
         acepta(d, b->numero);
-        return true;
+        return TKUSUARIO_HECHO;
     case Rol::Cancelar:
-        return cancela(d);
+        return hecho_si(cancela(d), TKUSUARIO_CERRADO);
     case Rol::Ayuda:
         lanza_accion(b, nullptr);
-        return true;
+        return TKUSUARIO_HECHO;
     case Rol::Anterior:
-        return mueve_asistente(d, -1);
+        return hecho_si(mueve_asistente(d, -1), TKUSUARIO_FUERA_DE_RANGO);
     case Rol::Siguiente:
-        return mueve_asistente(d, 1);
+        return hecho_si(mueve_asistente(d, 1), TKUSUARIO_FUERA_DE_RANGO);
     }
-    return false;
+    return TKUSUARIO_OTRA_CLASE;
 }
 
 }  // namespace
+
+ULONG alcance_dialogo(const Dialogo_t *dialogo)
+{
+    if (!abierto_vivo(dialogo))
+        return TKUSUARIO_CERRADO;
+    return TKUSUARIO_HECHO;
+}
+
+// What the user can reach: alive, in a dialog they can reach, shown and enabled.
+ULONG alcance(const Componente_t *comp)
+{
+    if (comp == nullptr || comp->muerto)
+        return TKUSUARIO_CERRADO;
+    if (ULONG motivo = alcance_dialogo(dialogo_de(comp)); motivo != TKUSUARIO_HECHO)
+        return motivo;
+    if (!visible_efectivo(comp))
+        return TKUSUARIO_OCULTO;
+    if (!activo_efectivo(comp))
+        return TKUSUARIO_DESACTIVADO;
+    return TKUSUARIO_HECHO;
+}
 
 bool acepta(Dialogo_t *dialogo, ULONG resultado)
 {
@@ -102,43 +126,44 @@ bool cancela(Dialogo_t *dialogo)
     return true;
 }
 
-bool pulsa_escape(Dialogo_t *dialogo)
+ULONG pulsa_escape(Dialogo_t *dialogo)
 {
-    if (!abierto(dialogo))
-        return false;
+    if (ULONG motivo = alcance_dialogo(dialogo); motivo != TKUSUARIO_HECHO)
+        return motivo;
     if (dialogo->escape_cancela)
         cancela(dialogo);
-    return true;
+    return TKUSUARIO_HECHO;
 }
 
-bool pulsa_aspa(Dialogo_t *dialogo)
+ULONG pulsa_aspa(Dialogo_t *dialogo)
 {
-    if (!abierto(dialogo))
-        return false;
+    if (ULONG motivo = alcance_dialogo(dialogo); motivo != TKUSUARIO_HECHO)
+        return motivo;
     Despacho despacho(dialogo);
     // A dialog with window receptors of the close leaves the closing to them.
     if (lanza_ventana(dialogo, VENT_EVENTO_CIERRE))
-        return true;
+        return TKUSUARIO_HECHO;
     if (dialogo->aspa_acepta)
         acepta(dialogo, 1);
     else
         cancela(dialogo);
-    return true;
+    return TKUSUARIO_HECHO;
 }
 
-bool pulsa_intro(Dialogo_t *dialogo)
+ULONG pulsa_intro(Dialogo_t *dialogo)
 {
-    if (!abierto(dialogo))
-        return false;
+    if (ULONG motivo = alcance_dialogo(dialogo); motivo != TKUSUARIO_HECHO)
+        return motivo;
     if (Componente_t *b = boton_defecto(dialogo))
         return pulsa(b);
-    return acepta(dialogo, dialogo->clase == Clase::TresBotones ? dialogo->boton_defecto : 1);
+    acepta(dialogo, dialogo->clase == Clase::TresBotones ? dialogo->boton_defecto : 1);
+    return TKUSUARIO_HECHO;
 }
 
-bool pulsa(Componente_t *comp)
+ULONG pulsa(Componente_t *comp)
 {
-    if (!alcanzable(comp))
-        return false;
+    if (ULONG motivo = alcance(comp); motivo != TKUSUARIO_HECHO)
+        return motivo;
     Despacho despacho(comp);
     switch (comp->tipo) {
     case Tipo::Boton:
@@ -148,50 +173,57 @@ bool pulsa(Componente_t *comp)
         lanza_accion(comp, nullptr);
         if (!comp->muerto)
             lanza_comp(comp, COMP_EVENTO_CAMBIO_DATOS);
-        return true;
+        return TKUSUARIO_HECHO;
     case Tipo::Menu: {
         auto *opcion = static_cast<ArbMenu_t *>(comp);
         if (opcion->es_menu)
-            return false;
+            return TKUSUARIO_OTRA_CLASE;
         if (opcion->conmutable)
             opcion->marcado = !opcion->marcado;
         lanza_accion(opcion, opcion);
-        return true;
+        return TKUSUARIO_HECHO;
     }
     case Tipo::Separador:
-        return false;
+        return TKUSUARIO_OTRA_CLASE;
     default:
         lanza_accion(comp, nullptr);
-        return true;
+        return TKUSUARIO_HECHO;
     }
 }
 
-bool pulsa_opcion(Componente_t *barra, ArbMenu_t *opcion)
+ULONG pulsa_opcion(Componente_t *barra, Componente_t *comp)
 {
+    if (ULONG motivo = alcance(barra); motivo != TKUSUARIO_HECHO)
+        return motivo;
     ArbMenu_t *menu = menu_prestado(barra);
-    if (!alcanzable(barra) || opcion == nullptr || opcion->muerto || opcion->es_menu || menu == nullptr ||
-        !en_arbol(opcion, menu))
-        return false;
-    for (const Componente_t *c = opcion; c != menu->padre; c = c->padre)
-        if (!c->visible || !c->activo)
-            return false;
+    if (comp == nullptr || comp->muerto || menu == nullptr || !en_arbol(comp, menu))
+        return TKUSUARIO_CERRADO;
+    if (comp->tipo != Tipo::Menu || static_cast<ArbMenu_t *>(comp)->es_menu)
+        return TKUSUARIO_OTRA_CLASE;
+    auto *opcion = static_cast<ArbMenu_t *>(comp);
+    for (const Componente_t *c = opcion; c != menu->padre; c = c->padre) {
+        if (!c->visible)
+            return TKUSUARIO_OCULTO;
+        if (!c->activo)
+            return TKUSUARIO_DESACTIVADO;
+    }
     Despacho despacho(opcion);
     if (opcion->conmutable)
         opcion->marcado = !opcion->marcado;
     lanza_accion(opcion, opcion, dialogo_de(barra));
-    return true;
+    return TKUSUARIO_HECHO;
 }
 
-bool escribe(Componente_t *comp, const std::u16string &texto)
+ULONG escribe(Componente_t *comp, const std::u16string &texto)
 {
-    if (!alcanzable(comp))
-        return false;
+    if (ULONG motivo = alcance(comp); motivo != TKUSUARIO_HECHO)
+        return motivo;
     ULONG longitud_maxima = 65535;
     switch (comp->tipo) {
     case Tipo::EditTexto: {
         auto *e = static_cast<EditText_t *>(comp);
         if (e->solo_lectura)
-            return false;
+            return TKUSUARIO_SOLO_LECTURA;
         longitud_maxima = e->longitud_maxima;
         break;
     }
@@ -202,67 +234,71 @@ bool escribe(Componente_t *comp, const std::u16string &texto)
         longitud_maxima = static_cast<EditDouble_t *>(comp)->longitud_maxima;
         break;
     default:
-        return false;
+        return TKUSUARIO_OTRA_CLASE;
     }
     Despacho despacho(comp);
     lanza_comp(comp, COMP_EVENTO_FOCO);
     if (comp->muerto)
-        return true;
+        return TKUSUARIO_HECHO;
     std::u16string nuevo = texto;
     if (longitud_maxima != 65535 && nuevo.size() > longitud_maxima)
         nuevo.resize(longitud_maxima);
     if (nuevo == comp->texto)
-        return true;
+        return TKUSUARIO_HECHO;
     comp->texto = nuevo;
     lanza_comp(comp, COMP_EVENTO_CAMBIO_DATOS);
-    return true;
+    return TKUSUARIO_HECHO;
 }
 
-bool selecciona(Componente_t *comp, ULONG indice)
+ULONG selecciona(Componente_t *comp, ULONG indice)
 {
-    if (!alcanzable(comp) || comp->tipo != Tipo::CajaSel)
-        return false;
+    if (ULONG motivo = alcance(comp); motivo != TKUSUARIO_HECHO)
+        return motivo;
+    if (comp->tipo != Tipo::CajaSel)
+        return TKUSUARIO_OTRA_CLASE;
     auto *caja = static_cast<CajaSel_t *>(comp);
     if (indice >= caja->opciones.size())
-        return false;
+        return TKUSUARIO_FUERA_DE_RANGO;
     if (caja->seleccion == indice)
-        return true;
+        return TKUSUARIO_HECHO;
     Despacho despacho(comp);
     caja->seleccion = indice;
     lanza_seleccion(comp);
     if (!comp->muerto)
         lanza_comp(comp, COMP_EVENTO_CAMBIO_DATOS);
-    return true;
+    return TKUSUARIO_HECHO;
 }
 
-bool raton(Componente_t *comp, ULONG ranura, ULONG x, ULONG y, ULONG boton, ULONG modificadores)
+ULONG raton(Componente_t *comp, ULONG ranura, ULONG x, ULONG y, ULONG boton, ULONG modificadores)
 {
-    if (!alcanzable(comp) || ranura < RATON_CLIC || ranura > RATON_CLIC_DERECHO)
-        return false;
+    if (ULONG motivo = alcance(comp); motivo != TKUSUARIO_HECHO)
+        return motivo;
+    if (ranura < RATON_CLIC || ranura > RATON_CLIC_DERECHO)
+        return TKUSUARIO_FUERA_DE_RANGO;
     Despacho despacho(comp);
     if (ranura == RATON_DOBLE_CLIC)
         lanza_raton(comp, RATON_CLIC, x, y, boton, modificadores);
     if (!comp->muerto)
         lanza_raton(comp, ranura, x, y, boton, modificadores);
-    return true;
+    return TKUSUARIO_HECHO;
 }
 
-bool tecla(Componente_t *comp, ULONG codigo, ULONG modificadores)
+ULONG tecla(Componente_t *comp, ULONG codigo, ULONG modificadores)
 {
-    if (!alcanzable(comp))
-        return false;
+    if (ULONG motivo = alcance(comp); motivo != TKUSUARIO_HECHO)
+        return motivo;
     Dialogo_t *dialogo = dialogo_de(comp);
     Despacho despacho_dialogo(dialogo);
     {
         Despacho despacho(comp);
         if (lanza_tecla(comp, codigo, modificadores))
-            return true;
+            return TKUSUARIO_HECHO;
     }
     if (modificadores == 0 && codigo == TECLA_ESCAPE)
         pulsa_escape(dialogo);
     else if (modificadores == 0 && codigo == TECLA_INTRO)
         pulsa_intro(dialogo);
-    return true;
+    return TKUSUARIO_HECHO;
 }
 
 }  // namespace tk

@@ -26,14 +26,7 @@ Registro &registro()
     return r;
 }
 
-// Unattended hosts: every dialog is answered as Enter would, which accepts.
-class UsuarioPorDefecto : public Usuario {
-public:
-    void atiende(Dialogo_t *dialogo) override { pulsa_intro(dialogo); }
-};
-
-UsuarioPorDefecto g_por_defecto;
-Usuario *g_usuario = nullptr;
+tkusuario_t g_usuario = {nullptr, nullptr};
 
 void quita(std::vector<Dialogo_t *> &lista, Dialogo_t *dialogo)
 {
@@ -42,9 +35,9 @@ void quita(std::vector<Dialogo_t *> &lista, Dialogo_t *dialogo)
 
 }  // namespace
 
-Usuario *instala_usuario(Usuario *usuario)
+tkusuario_t instala_usuario(tkusuario_t usuario)
 {
-    Usuario *antes = g_usuario;
+    tkusuario_t antes = g_usuario;
     g_usuario = usuario;
     return antes;
 }
@@ -68,6 +61,11 @@ bool esta_vivo(const Dialogo_t *dialogo)
 {
     const auto &vivos = registro().vivos;
     return std::find(vivos.begin(), vivos.end(), dialogo) != vivos.end();
+}
+
+const std::vector<Dialogo_t *> &dialogos_vivos()
+{
+    return registro().vivos;
 }
 
 const std::vector<Dialogo_t *> &dialogos_abiertos()
@@ -103,7 +101,11 @@ void ejecuta_modal(Dialogo_t *dialogo)
     abre(dialogo);
     if (dialogo->estado != Estado::Abierto)
         return;
-    (g_usuario != nullptr ? g_usuario : &g_por_defecto)->atiende(dialogo);
+    // Unattended hosts: without a user, every dialog is answered as Enter would.
+    if (g_usuario.atiende != nullptr)
+        g_usuario.atiende(dialogo, g_usuario.dato);
+    else
+        pulsa_intro(dialogo);
     // Whatever the user left open is cancelled: the run always returns.
     if (dialogo->estado == Estado::Abierto)
         cierra(dialogo, 0);

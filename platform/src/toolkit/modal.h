@@ -3,21 +3,16 @@
 
 #include "modelo.h"
 
+#include <plataforma/toolkit/usuario.h>
+
 #include <vector>
 
 namespace tk {
 
-// Whoever answers the dialogs: the modal run hands each dialog to the current user, who acts
-// on it (see acciones.h) and returns; a dialog still open then is cancelled.
-class Usuario {
-public:
-    virtual ~Usuario() = default;
-    virtual void atiende(Dialogo_t *dialogo) = 0;
-};
-
-// Installs `usuario` (borrowed; null: the headless default user, who accepts at once). Returns
-// the one installed before.
-Usuario *instala_usuario(Usuario *usuario);
+// Whoever answers the dialogs (see tkusuario_instala): the modal run hands each dialog to the
+// current user, who acts on it (see acciones.h) and returns; a dialog still open then is
+// cancelled. Returns the one installed before.
+tkusuario_t instala_usuario(tkusuario_t usuario);
 
 // Opens a dialog: on the stack of open dialogs, event 4 on its first showing.
 void abre(Dialogo_t *dialogo);
@@ -26,7 +21,8 @@ void cierra(Dialogo_t *dialogo, ULONG resultado);
 // Runs a dialog modally: opens it, hands it to the user, returns when it is closed.
 void ejecuta_modal(Dialogo_t *dialogo);
 
-// Open dialogs, oldest first (borrowed).
+// Dialogs alive and open, oldest first (borrowed).
+const std::vector<Dialogo_t *> &dialogos_vivos();
 const std::vector<Dialogo_t *> &dialogos_abiertos();
 // Whether the dialog is alive (not destroyed, even if its freeing is postponed).
 bool esta_vivo(const Dialogo_t *dialogo);

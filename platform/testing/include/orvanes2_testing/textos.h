@@ -10,6 +10,9 @@ namespace orv2_testing {
 
 // The UTF-16 form of a UTF-8 text.
 std::u16string u16(std::string_view utf8);
+// The UTF-8 form of a UTF-16 text (null: empty).
+std::string utf8(std::u16string_view utf16);
+std::string utf8(const WCHAR *utf16);
 // The Windows-1252 form of a UTF-8 text ("Ñandú" gives the bytes D1 61 6E 64 FA).
 std::string cp1252(std::string_view utf8);
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <plataforma/toolkit.h>
+#include <plataforma/toolkit/usuario.h>
 
 #include <deque>
 #include <functional>
@@ -56,7 +57,7 @@ public:
 
 private:
     Dialogo_t *dialogo_;
-    unsigned long long serie_;
+    uint64_t serie_;
 };
 
 // An open dialog as an indented, deterministic text tree: a line for the dialog (identifier,
@@ -112,8 +113,7 @@ private:
     std::vector<std::string> atendidos_;
     std::string prefijo_;
     bool comprobado_ = true;
-    struct Adaptador;  // the toolkit's view of this user
-    std::unique_ptr<Adaptador> adaptador_;
+    tkusuario_t anterior_;  // the user installed before this one
 };
 
 }  // namespace orv2_testing

@@ -1,15 +1,16 @@
-// describe: an open dialog as an indented text tree.
-#include <orvanes2_testing/usuario_guion.h>
+// describe: a dialog as an indented text tree, for tests and the demo.
+#define VO_ORIGEN "toolkit"
 
-#include "toolkit/modelo.h"
-#include "toolkit/textos.h"
+#include "modelo.h"
+#include "textos.h"
 
+#include <plataforma/cadenas.h>
 #include <plataforma/imagen.h>
+#include <plataforma/toolkit/usuario.h>
 
 #include <charconv>
 #include <sstream>
 
-namespace orv2_testing {
 
 namespace {
 
@@ -108,12 +109,8 @@ void linea(std::ostringstream &os, const Componente_t *c, int nivel)
         linea(os, menu, nivel + 1);
 }
 
-}  // namespace
-
-std::string describe(Dialogo_t *dialogo)
+std::string describe(const Dialogo_t *dialogo)
 {
-    if (dialogo == nullptr)
-        return "(no dialog)\n";
     std::ostringstream os;
     os << "dialogo \"" << dialogo->id << "\" " << entre_comillas(dialogo->titulo) << " "
        << tk::nombre_clase(dialogo->clase);
@@ -152,4 +149,10 @@ std::string describe(Dialogo_t *dialogo)
     return os.str();
 }
 
-}  // namespace orv2_testing
+}  // namespace
+
+extern "C" char *tkusuario_describe(const struct Dialogo_t *dialogo)
+{
+    std::string texto = dialogo != nullptr ? describe(dialogo) : "(no dialog)\n";
+    return cad_copia_cadena(texto.c_str());
+}

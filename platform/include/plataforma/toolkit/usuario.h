@@ -1,0 +1,99 @@
+/* Component toolkit: what a user meets and does, for test kits (the scripted user). Who answers
+   the modal dialogs, which dialogs are alive and open, what a dialog shows, and the user's own
+   actions, which raise exactly what a person's input raises. toolkit.h does not include it: a
+   host program never needs it. */
+#ifndef PLATAFORMA_TOOLKIT_USUARIO_H
+#define PLATAFORMA_TOOLKIT_USUARIO_H
+
+#include <plataforma/toolkit/tipos.h>
+
+VO_EXTERN_C_BEGIN
+
+/* Whoever answers the modal dialogs: each modal run hands its dialog to `atiende` with `dato`,
+   which acts on it and returns; a dialog still open then is cancelled. A null `atiende` is the
+   headless default user, who answers as Enter does. */
+typedef void (*tkusuario_FPtr_atiende)(struct Dialogo_t *dialogo, void *dato);
+typedef struct tkusuario_t {
+    tkusuario_FPtr_atiende atiende;
+    void *dato; /* borrowed */
+} tkusuario_t;
+/* Installs `usuario` and returns the one installed before, to be put back. */
+tkusuario_t tkusuario_instala(tkusuario_t usuario);
+
+/* Dialogs alive (made and not yet destroyed) and open, oldest first; borrowed; null for an
+   index out of range. */
+ULONG tkusuario_num_vivos(void);
+struct Dialogo_t *tkusuario_vivo(ULONG indice);
+ULONG tkusuario_num_abiertos(void);
+struct Dialogo_t *tkusuario_abierto(ULONG indice);
+
+/* A number each dialog gets when made and no other dialog ever gets (0 for null). */
+uint64_t tkusuario_serie(const struct Dialogo_t *dialogo);
+/* Whether `dialogo` is alive and is the one numbered `serie`. The address is compared with the
+   dialogs alive before anything is read through it, so a destroyed dialog answers FALSO even
+   when a new one was made at its address. */
+VOBOOL tkusuario_es_el_mismo(const struct Dialogo_t *dialogo, uint64_t serie);
+
+/* What an alive dialog shows. Texts are borrowed while the dialog lives unchanged. */
+VOBOOL tkusuario_esta_abierto(const struct Dialogo_t *dialogo);
+const char *tkusuario_id(const struct Dialogo_t *dialogo);
+const WCHAR *tkusuario_titulo(const struct Dialogo_t *dialogo);
+/* The kind as describe prints it: "aceptar_cancelar", "pregunta", "aviso"... */
+const char *tkusuario_clase(const struct Dialogo_t *dialogo);
+/* Its flags, TKUSUARIO_DLG_* as bits. */
+ULONG tkusuario_banderas(const struct Dialogo_t *dialogo);
+#define TKUSUARIO_DLG_REDIMENSIONABLE 0x01u
+#define TKUSUARIO_DLG_MODELESS 0x02u
+#define TKUSUARIO_DLG_SIN_ESCAPE 0x04u /* Escape does not cancel */
+#define TKUSUARIO_DLG_BARRA_FINA 0x08u
+#define TKUSUARIO_DLG_VENTANA_PRINCIPAL 0x10u
+#define TKUSUARIO_DLG_DESACTIVADO 0x20u
+/* The message of one of the toolkit's own boxes (dlgavis_*); null for any other dialog. */
+const WCHAR *tkusuario_mensaje(const struct Dialogo_t *dialogo);
+
+/* The first component named `nombre` (exactly) below `raiz`, not `raiz` itself, in tree order;
+   a dialog's own buttons come first. Null when there is none. */
+struct Componente_t *tkusuario_busca(struct Componente_t *raiz, const char *nombre);
+/* The first toolbar below `raiz` through whose borrowed menu tree `comp` is reached; null when
+   `comp` lies below `raiz` itself. */
+struct Componente_t *tkusuario_barra_de(struct Componente_t *raiz, const struct Componente_t *comp);
+
+/* The dialog as an indented text tree (identifier, title, kind and flags; its buttons; one line
+   per component). A new UTF-8 text, freed with vemostr_destruye; null gives "(no dialog)". */
+char *tkusuario_describe(const struct Dialogo_t *dialogo);
+
+/* The user's actions. Each answers TKUSUARIO_HECHO when done, else why it could not be done;
+   every receptor has run when it returns. Accepting is done even when a may-finish check keeps
+   the dialog open. */
+#define TKUSUARIO_HECHO 0u
+#define TKUSUARIO_CERRADO 1u        /* the dialog is not open, or no longer alive */
+#define TKUSUARIO_TAPADO 2u         /* a modal dialog opened later is open over it */
+#define TKUSUARIO_DESACTIVADO 3u    /* the component, what holds it or its dialog is disabled */
+#define TKUSUARIO_OCULTO 4u
+#define TKUSUARIO_SOLO_LECTURA 5u
+#define TKUSUARIO_OTRA_CLASE 6u     /* not a component that takes this action */
+#define TKUSUARIO_FUERA_DE_RANGO 7u /* no such item or slot */
+#define TKUSUARIO_NO_CABE 8u        /* the text is longer than the edit takes */
+/* Typing `texto` into an edit: focus (event 21), the text replaced, event 20 when it differs. */
+ULONG tkusuario_escribe(struct Componente_t *comp, const WCHAR *texto);
+/* A click: a dialog button does its job, a check toggles, anything else runs its actions. */
+ULONG tkusuario_pulsa(struct Componente_t *comp);
+/* A click on `opcion`, an option of the menu tree that the toolbar `barra` borrows. */
+ULONG tkusuario_pulsa_opcion(struct Componente_t *barra, struct Componente_t *opcion);
+/* Choosing item `indice` of a combo box. */
+ULONG tkusuario_selecciona(struct Componente_t *comp, ULONG indice);
+/* The mouse: slot RATON_* at the component's point x, y, button and TECLA_MOD_* modifiers. */
+ULONG tkusuario_raton(struct Componente_t *comp, ULONG ranura, ULONG x, ULONG y, ULONG boton,
+                      ULONG modificadores);
+/* A key: the component's key receptors; Enter and Escape not consumed reach the dialog. */
+ULONG tkusuario_tecla(struct Componente_t *comp, ULONG codigo, ULONG modificadores);
+/* The dialog itself: accepting, cancelling, Escape, the close box, Enter. */
+ULONG tkusuario_acepta(struct Dialogo_t *dialogo);
+ULONG tkusuario_cancela(struct Dialogo_t *dialogo);
+ULONG tkusuario_escape(struct Dialogo_t *dialogo);
+ULONG tkusuario_aspa(struct Dialogo_t *dialogo);
+ULONG tkusuario_intro(struct Dialogo_t *dialogo);
+
+VO_EXTERN_C_END
+
+#endif

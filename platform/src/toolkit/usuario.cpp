@@ -1,0 +1,219 @@
+// The toolkit as a user meets it (plataforma/toolkit/usuario.h): the test kits' only way in.
+#define VO_ORIGEN "toolkit"
+
+#include <plataforma/toolkit/usuario.h>
+
+#include "acciones.h"
+#include "modal.h"
+#include "modelo.h"
+
+#include <plataforma/asercion.h>
+
+namespace {
+
+Dialogo_t *de_lista(const std::vector<Dialogo_t *> &lista, ULONG indice)
+{
+    return indice < lista.size() ? lista[indice] : nullptr;
+}
+
+// Queries read only a dialog the registry holds alive.
+const Dialogo_t *vivo(const Dialogo_t *dialogo, int linea)
+{
+    if (dialogo == nullptr || !tk::esta_vivo(dialogo)) {
+        error_interno("dialogo vivo", VO_ORIGEN, linea, 0);
+        return nullptr;
+    }
+    return dialogo;
+}
+
+#define VIVO(dialogo) vivo((dialogo), __LINE__)
+
+// Where the toolkit's own boxes keep their message (avisos.cpp).
+const StText_t *texto_mensaje(const Dialogo_t *dialogo)
+{
+    if (dialogo->clase != tk::Clase::Pregunta && dialogo->clase != tk::Clase::Aviso)
+        return nullptr;
+    for (Componente_t *c : tk::arbol(const_cast<Dialogo_t *>(dialogo), false))
+        if (c->tipo == tk::Tipo::Texto && c->nombre == "mensaje")
+            return static_cast<const StText_t *>(c);
+    return nullptr;
+}
+
+}  // namespace
+
+extern "C" {
+
+tkusuario_t tkusuario_instala(tkusuario_t usuario)
+{
+    return tk::instala_usuario(usuario);
+}
+
+ULONG tkusuario_num_vivos(void)
+{
+    return static_cast<ULONG>(tk::dialogos_vivos().size());
+}
+
+struct Dialogo_t *tkusuario_vivo(ULONG indice)
+{
+    return de_lista(tk::dialogos_vivos(), indice);
+}
+
+ULONG tkusuario_num_abiertos(void)
+{
+    return static_cast<ULONG>(tk::dialogos_abiertos().size());
+}
+
+struct Dialogo_t *tkusuario_abierto(ULONG indice)
+{
+    return de_lista(tk::dialogos_abiertos(), indice);
+}
+
+uint64_t tkusuario_serie(const struct Dialogo_t *dialogo)
+{
+    if (dialogo == nullptr)
+        return 0;
+    const Dialogo_t *d = VIVO(dialogo);
+    return d != nullptr ? d->serie : 0;
+}
+
+VOBOOL tkusuario_es_el_mismo(const struct Dialogo_t *dialogo, uint64_t serie)
+{
+    return dialogo != nullptr && tk::esta_vivo(dialogo) && dialogo->serie == serie ? CIERTO : FALSO;
+}
+
+VOBOOL tkusuario_esta_abierto(const struct Dialogo_t *dialogo)
+{
+    const Dialogo_t *d = VIVO(dialogo);
+    return d != nullptr && d->estado == tk::Estado::Abierto && !d->muerto ? CIERTO : FALSO;
+}
+
+const char *tkusuario_id(const struct Dialogo_t *dialogo)
+{
+    const Dialogo_t *d = VIVO(dialogo);
+    return d != nullptr ? d->id.c_str() : "";
+}
+
+const WCHAR *tkusuario_titulo(const struct Dialogo_t *dialogo)
+{
+    const Dialogo_t *d = VIVO(dialogo);
+    return d != nullptr ? d->titulo.c_str() : u"";
+}
+
+const char *tkusuario_clase(const struct Dialogo_t *dialogo)
+{
+    const Dialogo_t *d = VIVO(dialogo);
+    return d != nullptr ? tk::nombre_clase(d->clase) : "";
+}
+
+ULONG tkusuario_banderas(const struct Dialogo_t *dialogo)
+{
+    const Dialogo_t *d = VIVO(dialogo);
+    if (d == nullptr)
+        return 0;
+    ULONG banderas = 0;
+    if (d->redimensionable)
+        banderas |= TKUSUARIO_DLG_REDIMENSIONABLE;
+    if (d->modeless)
+        banderas |= TKUSUARIO_DLG_MODELESS;
+    if (!d->escape_cancela)
+        banderas |= TKUSUARIO_DLG_SIN_ESCAPE;
+    if (d->barra_fina)
+        banderas |= TKUSUARIO_DLG_BARRA_FINA;
+    if (d->clase == tk::Clase::Programa && d->opciones[0])
+        banderas |= TKUSUARIO_DLG_VENTANA_PRINCIPAL;
+    if (!d->activo)
+        banderas |= TKUSUARIO_DLG_DESACTIVADO;
+    return banderas;
+}
+
+const WCHAR *tkusuario_mensaje(const struct Dialogo_t *dialogo)
+{
+    const Dialogo_t *d = VIVO(dialogo);
+    const StText_t *mensaje = d != nullptr ? texto_mensaje(d) : nullptr;
+    return mensaje != nullptr ? mensaje->texto.c_str() : nullptr;
+}
+
+struct Componente_t *tkusuario_busca(struct Componente_t *raiz, const char *nombre)
+{
+    VO_ASSERT_NO_NULL(raiz);
+    VO_ASSERT_NO_NULL(nombre);
+    if (raiz == nullptr || nombre == nullptr)
+        return nullptr;
+    if (raiz->tipo == tk::Tipo::Dialogo)
+        for (Componente_t *b : static_cast<Dialogo_t *>(raiz)->botones)
+            if (b->nombre == nombre)
+                return b;
+    for (Componente_t *c : tk::arbol(raiz, false))
+        if (c != raiz && c->nombre == nombre)
+            return c;
+    return nullptr;
+}
+
+struct Componente_t *tkusuario_barra_de(struct Componente_t *raiz, const struct Componente_t *comp)
+{
+    return tk::barra_de(raiz, comp);
+}
+
+ULONG tkusuario_escribe(struct Componente_t *comp, const WCHAR *texto)
+{
+    VO_ASSERT_NO_NULL(texto);
+    return tk::escribe(comp, texto != nullptr ? std::u16string(texto) : std::u16string());
+}
+
+ULONG tkusuario_pulsa(struct Componente_t *comp)
+{
+    return tk::pulsa(comp);
+}
+
+ULONG tkusuario_pulsa_opcion(struct Componente_t *barra, struct Componente_t *opcion)
+{
+    return tk::pulsa_opcion(barra, opcion);
+}
+
+ULONG tkusuario_selecciona(struct Componente_t *comp, ULONG indice)
+{
+    return tk::selecciona(comp, indice);
+}
+
+ULONG tkusuario_raton(struct Componente_t *comp, ULONG ranura, ULONG x, ULONG y, ULONG boton, ULONG modificadores)
+{
+    return tk::raton(comp, ranura, x, y, boton, modificadores);
+}
+
+ULONG tkusuario_tecla(struct Componente_t *comp, ULONG codigo, ULONG modificadores)
+{
+    return tk::tecla(comp, codigo, modificadores);
+}
+
+ULONG tkusuario_acepta(struct Dialogo_t *dialogo)
+{
+    if (ULONG motivo = tk::alcance_dialogo(dialogo); motivo != TKUSUARIO_HECHO)
+        return motivo;
+    tk::acepta(dialogo, 1);
+    return TKUSUARIO_HECHO;
+}
+
+ULONG tkusuario_cancela(struct Dialogo_t *dialogo)
+{
+    if (ULONG motivo = tk::alcance_dialogo(dialogo); motivo != TKUSUARIO_HECHO)
+        return motivo;
+    tk::cancela(dialogo);
+    return TKUSUARIO_HECHO;
+}
+
+ULONG tkusuario_escape(struct Dialogo_t *dialogo)
+{
+    return tk::pulsa_escape(dialogo);
+}
+
+ULONG tkusuario_aspa(struct Dialogo_t *dialogo)
+{
+    return tk::pulsa_aspa(dialogo);
+}
+
+ULONG tkusuario_intro(struct Dialogo_t *dialogo)
+{
+    return tk::pulsa_intro(dialogo);
+}
+
+}  // extern "C"
