@@ -96,6 +96,44 @@ TEST_F(Pnpanel, RadioGroupWithLayersShowsTheChosenOptionsLayer)
     EXPECT_EQ(valor, 1);
 }
 
+// Each option's associated panel is enabled only while that option is chosen, below the
+// options or as their layers.
+TEST_F(Pnpanel, OnlyTheChosenOptionsPanelIsEnabled)
+{
+    for (bool con_capas : {false, true}) {
+        SCOPED_TRACE(con_capas ? "layers" : "below the options");
+        ULONG valor = 2;
+        radiogru_t *grupo = radiogru_nousar_crea_ulong("modo", &valor, 0, 0, "ULONG");
+        radiogru_nousar_anade_u(grupo, "uno", nullptr, u"Uno", nullptr, nullptr, panel_crea("detalle_uno"),
+                                VO_ULONG_NINGUNO, VO_ULONG_NINGUNO, 1, 0, 0, 0, 0, CIERTO, "ULONG");
+        radiogru_nousar_anade_u(grupo, "dos", nullptr, u"Dos", nullptr, nullptr, panel_crea("detalle_dos"),
+                                VO_ULONG_NINGUNO, VO_ULONG_NINGUNO, 2, 0, 0, 0, 0, CIERTO, "ULONG");
+        Panel_t *panel = nullptr;
+        if (con_capas) {
+            Panel_t *capas = nullptr;
+            Panel_t *opciones = radiogru_panel_vertical_con_capas(grupo, &capas);
+            panel = pnpanel_crea_en_vertical_2("todo", opciones, capas, 0);
+        } else {
+            panel = radiogru_panel_vertical_con_titulo_u(grupo, u"Modo", 0);
+        }
+        usuario.espera("modo", [](Dialogo &d) {
+            // Enabled state of the two panels, "1" for enabled.
+            auto activos = [&d] {
+                return std::to_string(comp_estaActivo(d.componente("detalle_uno"))) +
+                       std::to_string(comp_estaActivo(d.componente("detalle_dos")));
+            };
+            EXPECT_EQ(activos(), "01");
+            d.pulsa("uno");
+            EXPECT_EQ(activos(), "10");
+            d.pulsa("dos");
+            EXPECT_EQ(activos(), "01");
+            d.acepta();
+        });
+        EXPECT_EQ(dlgokcan_lanzaDialogoAceptado_u("modo", nullptr, u"Modo", panel, FALSO), 1);
+        EXPECT_TRUE(usuario.comprueba_fin());
+    }
+}
+
 TEST_F(Pnpanel, EditLinesAndArrangements)
 {
     WCHAR *nombre = nullptr;

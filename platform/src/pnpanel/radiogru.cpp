@@ -36,6 +36,7 @@ struct radiogru_t {
         ULONG valor;
         bool activa;
         Componente_t *check = nullptr;  // borrowed, once the panel exists
+        Panel_t *panel_prestado = nullptr;  // the associated panel, borrowed once a panel took it
     };
     std::string nombre;
     std::string tipo_valor;
@@ -76,8 +77,8 @@ void elige(radiogru_t &g, ULONG indice)
         radiogru_t::Opcion &o = g.opciones[i];
         if (o.check != nullptr)
             comp_setMarcado(o.check, i == indice ? CIERTO : FALSO);
-        if (o.panel_asociado != nullptr && g.con_panel)
-            comp_setActivo(panel_getComp(o.panel_asociado), i == indice ? CIERTO : FALSO);
+        if (o.panel_prestado != nullptr)
+            comp_setActivo(panel_getComp(o.panel_prestado), i == indice ? CIERTO : FALSO);
     }
     if (g.capas != nullptr && g.capas->capas != nullptr && indice < g.opciones.size())
         dispcapa_muestraCapa(g.capas->capas, indice);
@@ -118,6 +119,9 @@ void olvida_capas(EventoComp_t *, const vemospy_bloque_t *bloque)
     enlace->capas = nullptr;
     if (enlace->grupo != nullptr) {
         enlace->grupo->capas = nullptr;
+        // The associated panels were its layers.
+        for (radiogru_t::Opcion &o : enlace->grupo->opciones)
+            o.panel_prestado = nullptr;
         suelta(enlace);
     }
     suelta(enlace);
@@ -244,6 +248,7 @@ struct Panel_t *radiogru_panel_vertical_con_titulo_u(struct radiogru_t *grupo, c
     // Associated panels go below their options.
     for (radiogru_t::Opcion &o : grupo->opciones)
         if (o.panel_asociado != nullptr) {
+            o.panel_prestado = o.panel_asociado;
             panel_anadePanel(panel, o.panel_asociado);
             o.panel_asociado = nullptr;
         }
@@ -259,6 +264,7 @@ struct Panel_t *radiogru_panel_vertical_con_capas(struct radiogru_t *grupo, stru
     Panel_t *panel = panel_opciones(grupo, nullptr, 0);
     Panel_t *capas = panel_creaConDisposicion("capas", dispcapa_creaDisposicionEnCapas());
     for (radiogru_t::Opcion &o : grupo->opciones) {
+        o.panel_prestado = o.panel_asociado;
         panel_anadePanel(capas, o.panel_asociado != nullptr ? o.panel_asociado : panel_crea(o.nombre.c_str()));
         o.panel_asociado = nullptr;
     }
