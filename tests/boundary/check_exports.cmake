@@ -13,7 +13,12 @@ foreach(linea ${lineas})
     set(nombre ${CMAKE_MATCH_1})
     set(clase ${CMAKE_MATCH_2})
     # Linker and sanitizer runtime bookkeeping, not the library's own names.
-    if(nombre MATCHES "^(_init|_fini|_edata|_end|__bss_start|__asan|__odr_asan|__ubsan|__sancov|__lsan)")
+    if(nombre MATCHES "^(_init|_fini|_edata|_end|__bss_start|__asan|__odr_asan|__ubsan|__sancov|__lsan|__start___sancov|__stop___sancov)")
+      continue()
+    endif()
+    # Type records (and their names) of function types, which clang's function sanitizer puts
+    # beside every function.
+    if(SANEADO AND nombre MATCHES "^_ZT[IS]F")
       continue()
     endif()
     if(clase MATCHES "^[TtWwDdBbRrVvi]$")
