@@ -16,12 +16,12 @@ using Pnpanel = orv2_testing::EntornoLimpio;
 Panel_t *radio_colores(ULONG *color)
 {
     radiogru_t *grupo = radiogru_nousar_crea_ulong("colores", color, 0, 0, "ULONG");
-    radiogru_nousar_anade_u(grupo, "rojo", nullptr, u"Rojo", nullptr, nullptr, nullptr, VO_ULONG_NINGUNO,
-                            VO_ULONG_NINGUNO, 10, 0, 0, 0, 0, CIERTO, "ULONG");
-    radiogru_nousar_anade_u(grupo, "verde", nullptr, u"Verde", nullptr, nullptr, nullptr, VO_ULONG_NINGUNO,
-                            VO_ULONG_NINGUNO, 20, 0, 0, 0, 0, CIERTO, "ULONG");
-    radiogru_nousar_anade_u(grupo, "azul", nullptr, u"Azul", nullptr, nullptr, nullptr, VO_ULONG_NINGUNO,
-                            VO_ULONG_NINGUNO, 30, 0, 0, 0, 0, CIERTO, "ULONG");
+    radiogru_nousar_anade_u(grupo, "rojo", nullptr, u"Rojo", nullptr, nullptr, 0, VO_ULONG_NINGUNO, VO_ULONG_NINGUNO,
+                            10, 0, nullptr, 0, 0, CIERTO, "ULONG");
+    radiogru_nousar_anade_u(grupo, "verde", nullptr, u"Verde", nullptr, nullptr, 0, VO_ULONG_NINGUNO, VO_ULONG_NINGUNO,
+                            20, 0, nullptr, 0, 0, CIERTO, "ULONG");
+    radiogru_nousar_anade_u(grupo, "azul", nullptr, u"Azul", nullptr, nullptr, 0, VO_ULONG_NINGUNO, VO_ULONG_NINGUNO,
+                            30, 0, nullptr, 0, 0, CIERTO, "ULONG");
     radiogru_desactiva_boton(grupo, 2);
     return radiogru_panel_vertical_con_titulo_u(grupo, u"Color", 5);
 }
@@ -56,8 +56,8 @@ TEST_F(Pnpanel, ASecondPanelOfARadioGroupIsRefused)
 {
     ULONG color = 10;
     radiogru_t *grupo = radiogru_nousar_crea_ulong("colores", &color, 0, 0, "ULONG");
-    radiogru_nousar_anade_u(grupo, "rojo", nullptr, u"Rojo", nullptr, nullptr, nullptr, VO_ULONG_NINGUNO,
-                            VO_ULONG_NINGUNO, 10, 0, 0, 0, 0, CIERTO, "ULONG");
+    radiogru_nousar_anade_u(grupo, "rojo", nullptr, u"Rojo", nullptr, nullptr, 0, VO_ULONG_NINGUNO, VO_ULONG_NINGUNO,
+                            10, 0, nullptr, 0, 0, CIERTO, "ULONG");
     Panel_t *primero = radiogru_panel_vertical_con_titulo_u(grupo, u"Color", 0);
     Panel_t *capas = nullptr;
     Panel_t *segundos[] = {radiogru_panel_vertical_con_titulo_u(grupo, u"Color", 0),
@@ -76,10 +76,10 @@ TEST_F(Pnpanel, RadioGroupWithLayersShowsTheChosenOptionsLayer)
 {
     VOBOOL valor = FALSO;
     radiogru_t *grupo = radiogru_nousar_crea_vobool("sust", &valor, 0, 0, "VOBOOL");
-    radiogru_nousar_anade_u(grupo, "CIERTO", nullptr, u"Sí", nullptr, nullptr, panel_crea("detalle_si"),
-                            VO_ULONG_NINGUNO, VO_ULONG_NINGUNO, 1, 0, 0, 0, 0, CIERTO, "VOBOOL");
-    radiogru_nousar_anade_u(grupo, "FALSO", nullptr, u"No", nullptr, nullptr, nullptr, VO_ULONG_NINGUNO,
-                            VO_ULONG_NINGUNO, 0, 0, 0, 0, 0, CIERTO, "VOBOOL");
+    radiogru_nousar_anade_u(grupo, "CIERTO", nullptr, u"Sí", nullptr, nullptr, 0, VO_ULONG_NINGUNO, VO_ULONG_NINGUNO,
+                            1, 0, panel_crea("detalle_si"), 0, 0, CIERTO, "VOBOOL");
+    radiogru_nousar_anade_u(grupo, "FALSO", nullptr, u"No", nullptr, nullptr, 0, VO_ULONG_NINGUNO, VO_ULONG_NINGUNO,
+                            0, 0, nullptr, 0, 0, CIERTO, "VOBOOL");
     Panel_t *capas = nullptr;
     Panel_t *opciones = radiogru_panel_vertical_con_capas(grupo, &capas);
     ASSERT_NE(capas, nullptr);
@@ -104,10 +104,10 @@ TEST_F(Pnpanel, OnlyTheChosenOptionsPanelIsEnabled)
         SCOPED_TRACE(con_capas ? "layers" : "below the options");
         ULONG valor = 2;
         radiogru_t *grupo = radiogru_nousar_crea_ulong("modo", &valor, 0, 0, "ULONG");
-        radiogru_nousar_anade_u(grupo, "uno", nullptr, u"Uno", nullptr, nullptr, panel_crea("detalle_uno"),
-                                VO_ULONG_NINGUNO, VO_ULONG_NINGUNO, 1, 0, 0, 0, 0, CIERTO, "ULONG");
-        radiogru_nousar_anade_u(grupo, "dos", nullptr, u"Dos", nullptr, nullptr, panel_crea("detalle_dos"),
-                                VO_ULONG_NINGUNO, VO_ULONG_NINGUNO, 2, 0, 0, 0, 0, CIERTO, "ULONG");
+        radiogru_nousar_anade_u(grupo, "uno", nullptr, u"Uno", nullptr, nullptr, 0, VO_ULONG_NINGUNO, VO_ULONG_NINGUNO,
+                                1, 0, panel_crea("detalle_uno"), 0, 0, CIERTO, "ULONG");
+        radiogru_nousar_anade_u(grupo, "dos", nullptr, u"Dos", nullptr, nullptr, 0, VO_ULONG_NINGUNO, VO_ULONG_NINGUNO,
+                                2, 0, panel_crea("detalle_dos"), 0, 0, CIERTO, "ULONG");
         Panel_t *panel = nullptr;
         if (con_capas) {
             Panel_t *capas = nullptr;
@@ -139,7 +139,9 @@ TEST_F(Pnpanel, EditLinesAndArrangements)
     WCHAR *nombre = nullptr;
     Panel_t *linea1 = pnpanel_ed_texto_simple_u(u"Ruta", u"/obra");
     pnpanel_ed_set_en_negrita_titulo(linea1);
-    Panel_t *linea2 = pnpanel_ed_texto_u("nombre", u"Nombre", &nombre, 20);
+    EditText_t *edit = nullptr;
+    Panel_t *linea2 = pnpanel_ed_texto_u("nombre", u"Nombre", &nombre, 20, &edit);
+    ASSERT_NE(edit, nullptr);
     Panel_t *lineas = pnpanel_crea_en_vertical_edits_3("descrip", pnpanel_ed_ali_izquierda(), linea1, linea2);
     Panel_t *lado = pnpanel_crea_en_proporcion_horizontal("lado", panel_crea("logo"), lineas, 0.6, 2);
     Panel_t *todo = pnpanel_crea_en_bordes_2_centro_sur("avisos", lado,
@@ -159,12 +161,38 @@ TEST_F(Pnpanel, EditLinesAndArrangements)
                                 "          edit \"nombre\" = \"\"\n"
                                 "    panel \"capsula\" caja_vertical en=sur\n"
                                 "      texto \"texto\" texto=\"¿Desea continuar?\"\n");
+        EXPECT_EQ(d.componente("nombre/nombre"), edittext_getComp(edit)) << "the line hands out its edit";
         d.escribe("nombre/nombre", "Obra nueva");
         d.acepta();
     });
     EXPECT_EQ(dlgokcan_lanzaDialogoAceptado_u("lineas", nullptr, u"Líneas", todo, FALSO), 1);
     EXPECT_TRUE(usuario.comprueba_fin());
     EXPECT_EQ(orv2_testing::toma(nombre), u"Obra nueva");
+}
+
+// Side 3 of a border layout is the right, side 4 the left.
+TEST_F(Pnpanel, BorderSides)
+{
+    static_assert(DISPBORDE_ESTE == 3u && DISPBORDE_OESTE == 4u);
+    Panel_t *bordes = panel_creaConDisposicion("bordes", dispborde_creaDisposicionEnBordes());
+    panel_anadeEnBorde(bordes, sttext_creaSimple_u(u"Derecha"), 3);
+    panel_anadeEnBorde(bordes, sttext_creaSimple_u(u"Izquierda"), 4);
+    Panel_t *todo = pnpanel_crea_en_vertical_2(
+        "todo", bordes, pnpanel_crea_en_bordes_2_oeste_centro("oc", panel_crea("oeste"), panel_crea("centro"), 0), 0);
+    usuario.espera("b", [](Dialogo &d) {
+        EXPECT_EQ(d.describe(), "dialogo \"b\" \"B\" aceptar_cancelar\n"
+                                "  botones: aceptar=\"Aceptar\" cancelar=\"Cancelar\"\n"
+                                "  panel \"todo\" caja_vertical\n"
+                                "    panel \"bordes\" bordes\n"
+                                "      texto \"texto\" en=este texto=\"Derecha\"\n"
+                                "      texto \"texto\" en=oeste texto=\"Izquierda\"\n"
+                                "    panel \"oc\" bordes\n"
+                                "      panel \"oeste\" caja_vertical en=oeste\n"
+                                "      panel \"centro\" caja_vertical en=centro\n");
+        d.acepta();
+    });
+    EXPECT_EQ(dlgokcan_lanzaDialogoAceptado_u("b", nullptr, u"B", todo, FALSO), 1);
+    EXPECT_TRUE(usuario.comprueba_fin());
 }
 
 // Both kinds that callers pass put the two side by side, the first with the share given.

@@ -85,8 +85,8 @@ struct MenuDePrueba {
         std::vector<std::string> opciones;
         std::vector<Dialogo_t *> dialogos;
     } registro;
-    ArbMenu_t *menu = nullptr;
-    ArbMenu_t *rejilla = nullptr;
+    ArbolMenu_t *menu = nullptr;
+    ArbolMenu_t *rejilla = nullptr;
 
     static void anota(EventoAccion_t *evento, const vemospy_bloque_t *bloque)
     {

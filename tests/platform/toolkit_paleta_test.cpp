@@ -72,4 +72,19 @@ TEST_F(Paleta, ThemeEntriesAreLightBackgroundsDarkTextsAndStable)
     EXPECT_EQ(entradas(pnpaleta_color_rgbe_tema_texto), textos);
 }
 
+// Font sizes grow with the number of characters or lines asked, rounded to the pixel; a list's
+// preferred height with its rows.
+TEST_F(Paleta, FontAndListSizes)
+{
+    EXPECT_EQ(pnpaleta_ancho_font_px(3.0), 3 * pnpaleta_ancho_font_px(1.0));
+    EXPECT_EQ(pnpaleta_ancho_font_px(0.5), 4u);
+    EXPECT_EQ(pnpaleta_alto_font_px(1.0), 13u);
+    EXPECT_EQ(pnpaleta_alto_font_px(2.0), 26u);
+    EXPECT_EQ(pnpaleta_ancho_font_px(0.0), 0u);
+    ULONG una = pnpaleta_alto_preferido_lista(1);
+    EXPECT_GT(una, pnpaleta_alto_font_px(1.0));
+    EXPECT_EQ(pnpaleta_alto_preferido_lista(3) - pnpaleta_alto_preferido_lista(2),
+              pnpaleta_alto_preferido_lista(2) - una);
+}
+
 }  // namespace

@@ -86,9 +86,11 @@ struct pnpanel_alineacion_t;
 struct pnpanel_alineacion_t *pnpanel_ed_ali_izquierda(void);
 /* A label and a read-only text (both copied). */
 struct Panel_t *pnpanel_ed_texto_simple_u(const WCHAR *etiqueta, const WCHAR *texto);
-/* A label and a text edit bound to `*dato` (written back on acceptance; see
-   nousar_edittext_creaConDato_u). */
-struct Panel_t *pnpanel_ed_texto_u(const char *nombre, const WCHAR *etiqueta, WCHAR **dato, ULONG longitud_maxima);
+/* A label and a text edit named `nombre`, `num_caracteres` characters wide, bound to `*dato`
+   (written back on acceptance; see nousar_edittext_creaConDato_u). `*edit` (when `edit` is not
+   null) receives the edit, borrowed: it lives in the line. */
+struct Panel_t *pnpanel_ed_texto_u(const char *nombre, const WCHAR *etiqueta, WCHAR **dato, ULONG num_caracteres,
+                                   struct EditText_t **edit);
 /* The line's label in bold. */
 void pnpanel_ed_set_en_negrita_titulo(struct Panel_t *linea);
 /* Lines one above another with their labels aligned by `alineacion` (taken over; may be null). */
@@ -113,9 +115,9 @@ struct radiogru_t *radiogru_nousar_crea_vobool(const char *nombre, VOBOOL *dato,
    or VO_ULONG_NINGUNO for the theme's. The four reserved words are passed as 0. `activa` 0
    adds it disabled. `tipo_valor` must be the group's. */
 void radiogru_nousar_anade_u(struct radiogru_t *grupo, const char *nombre, const struct Imagen_t *imagen,
-                             const WCHAR *texto, const WCHAR *tooltip, const WCHAR *ayuda,
-                             struct Panel_t *panel_asociado, ULONG color_fondo, ULONG color_texto, ULONG valor,
-                             ULONG reservado1, ULONG reservado2, ULONG reservado3, ULONG reservado4, VOBOOL activa,
+                             const WCHAR *texto, const WCHAR *tooltip, const WCHAR *ayuda, ULONG reservado1,
+                             ULONG color_fondo, ULONG color_texto, ULONG valor, ULONG reservado2,
+                             struct Panel_t *panel_asociado, ULONG reservado3, ULONG reservado4, VOBOOL activa,
                              const char *tipo_valor);
 /* Disables option `indice` (in the order added). */
 void radiogru_desactiva_boton(struct radiogru_t *grupo, ULONG indice);

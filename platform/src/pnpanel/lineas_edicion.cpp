@@ -51,9 +51,14 @@ struct Panel_t *pnpanel_ed_texto_simple_u(const WCHAR *etiqueta, const WCHAR *te
     return linea(etiqueta, valor);
 }
 
-struct Panel_t *pnpanel_ed_texto_u(const char *nombre, const WCHAR *etiqueta, WCHAR **dato, ULONG longitud_maxima)
+struct Panel_t *pnpanel_ed_texto_u(const char *nombre, const WCHAR *etiqueta, WCHAR **dato, ULONG num_caracteres,
+                                   struct EditText_t **edit)
 {
-    return linea(etiqueta, edittext_getComp(nousar_edittext_creaConDato_u(nombre, dato, longitud_maxima)));
+    EditText_t *e = nousar_edittext_creaConDato_u(nombre, dato, 65535);
+    comp_setDimMinimaExigida(edittext_getComp(e), pnpaleta_ancho_font_px(num_caracteres), 0);
+    if (edit != nullptr)
+        *edit = e;
+    return linea(etiqueta, edittext_getComp(e));
 }
 
 void pnpanel_ed_set_en_negrita_titulo(struct Panel_t *linea_)

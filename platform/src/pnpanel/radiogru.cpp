@@ -204,9 +204,9 @@ struct radiogru_t *radiogru_nousar_crea_vobool(const char *nombre, VOBOOL *dato,
 }
 
 void radiogru_nousar_anade_u(struct radiogru_t *grupo, const char *nombre, const struct Imagen_t *imagen,
-                             const WCHAR *texto, const WCHAR *tooltip, const WCHAR *ayuda,
-                             struct Panel_t *panel_asociado, ULONG color_fondo, ULONG color_texto, ULONG valor,
-                             ULONG reservado1, ULONG reservado2, ULONG reservado3, ULONG reservado4, VOBOOL activa,
+                             const WCHAR *texto, const WCHAR *tooltip, const WCHAR *ayuda, ULONG reservado1,
+                             ULONG color_fondo, ULONG color_texto, ULONG valor, ULONG reservado2,
+                             struct Panel_t *panel_asociado, ULONG reservado3, ULONG reservado4, VOBOOL activa,
                              const char *tipo_valor)
 {
     (void)imagen;

@@ -41,8 +41,8 @@ std::string colocacion(const Componente_t *c)
     const tk::Colocacion &k = c->colocacion;
     switch (static_cast<const Panel_t *>(padre)->disposicion->tipo) {
     case tk::TipoDisposicion::Bordes: {
-        static const char *const bordes[] = {"centro", "norte", "sur", "oeste", "este"};
-        return std::string(" en=") + (k.borde <= DISPBORDE_ESTE ? bordes[k.borde] : "?");
+        static const char *const bordes[] = {"centro", "norte", "sur", "este", "oeste"};
+        return std::string(" en=") + (k.borde <= DISPBORDE_OESTE ? bordes[k.borde] : "?");
     }
     case tk::TipoDisposicion::Grid:
     case tk::TipoDisposicion::GridColumnasIguales:

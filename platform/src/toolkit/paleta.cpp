@@ -4,6 +4,7 @@
 #include <plataforma/toolkit/paleta.h>
 
 #include <plataforma/asercion.h>
+#include <plataforma/matematicas.h>
 
 #include <cmath>
 #include <vector>
@@ -115,19 +116,33 @@ ULONG pnpaleta_tamano(ULONG entrada)
     return 4u * (entrada + 1u);
 }
 
-ULONG pnpaleta_alto_preferido_lista(void)
+namespace {
+
+constexpr double ANCHO_CARACTER = 7.0;
+constexpr double ALTO_LINEA = 13.0;
+constexpr double ALTO_FILA_LISTA = 19.0;  // a list row: a line and its padding
+
+// A length in pixels; a negative or huge one is reported and gives 0.
+ULONG pixeles(double longitud)
 {
-    return 200;
+    return cambtipo_double_a_ulong(std::round(longitud));
 }
 
-ULONG pnpaleta_ancho_font_px(void)
+}  // namespace
+
+ULONG pnpaleta_alto_preferido_lista(ULONG num_filas)
 {
-    return 7;
+    return pixeles((num_filas + 1.0) * ALTO_FILA_LISTA);
 }
 
-ULONG pnpaleta_alto_font_px(void)
+ULONG pnpaleta_ancho_font_px(double caracteres)
 {
-    return 13;
+    return pixeles(caracteres * ANCHO_CARACTER);
+}
+
+ULONG pnpaleta_alto_font_px(double lineas)
+{
+    return pixeles(lineas * ALTO_LINEA);
 }
 
 ULONG toolkit_obtener_tamanyo_fuente_puntos(void)

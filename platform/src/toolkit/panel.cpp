@@ -188,14 +188,14 @@ void panel_anadePanel(struct Panel_t *panel, struct Panel_t *hijo)
 
 void panel_anadeEnBorde(struct Panel_t *panel, struct Componente_t *comp, ULONG borde)
 {
-    VO_ASSERT(borde <= DISPBORDE_ESTE);
+    VO_ASSERT(borde <= DISPBORDE_OESTE);
     if (Componente_t *c = coloca(panel, comp))
         c->colocacion.borde = borde;
 }
 
 void panel_setEnBorde(struct Panel_t *panel, struct Panel_t *hijo, ULONG borde)
 {
-    VO_ASSERT(borde <= DISPBORDE_ESTE);
+    VO_ASSERT(borde <= DISPBORDE_OESTE);
     if (Componente_t *c = coloca_o_recoloca(panel, hijo))
         c->colocacion.borde = borde;
 }

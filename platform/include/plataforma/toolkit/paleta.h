@@ -28,9 +28,11 @@ ULONG pnpaleta_color_rgbc_tema_transformado(ULONG rgb, double cantidad);
 
 /* Lengths in pixels. */
 ULONG pnpaleta_tamano(ULONG entrada);
-ULONG pnpaleta_alto_preferido_lista(void);
-ULONG pnpaleta_ancho_font_px(void);
-ULONG pnpaleta_alto_font_px(void);
+/* The preferred height of a list that shows `num_filas` rows below its header. */
+ULONG pnpaleta_alto_preferido_lista(ULONG num_filas);
+/* The width of `caracteres` characters and the height of `lineas` lines of the font, rounded. */
+ULONG pnpaleta_ancho_font_px(double caracteres);
+ULONG pnpaleta_alto_font_px(double lineas);
 ULONG toolkit_obtener_tamanyo_fuente_puntos(void);
 /* The size of a dialog that almost fills the screen. */
 void pnpaleta_dimensiones_dialogo_casi_maximizado(ULONG *ancho, ULONG *alto);

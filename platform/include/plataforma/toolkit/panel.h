@@ -25,8 +25,8 @@ struct Disposicion_t *dispporc_creaCajaVertical(void);
 #define DISPBORDE_CENTRO 0u
 #define DISPBORDE_NORTE 1u
 #define DISPBORDE_SUR 2u
-#define DISPBORDE_OESTE 3u
-#define DISPBORDE_ESTE 4u
+#define DISPBORDE_ESTE 3u  /* the right */
+#define DISPBORDE_OESTE 4u /* the left */
 
 /* Panels. `nombre` is copied. Each returns a new panel, owned by whoever it is placed in (a
    panel or a dialog); one never placed is destroyed with panel_destruye. */

@@ -20,6 +20,8 @@ struct EditDouble_t;
 struct CajaSel_t;
 struct StText_t;
 struct ArbMenu_t;
+/* The name the callers give the menu tree. */
+typedef struct ArbMenu_t ArbolMenu_t;
 struct Imagen_t;
 struct dlginfobu_t;
 
