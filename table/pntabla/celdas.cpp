@@ -7,25 +7,6 @@
 
 namespace {
 
-// The set's own comparisons, of the exact types the ordered-array library calls.
-int compara_elementos(const void *celda1, const void *celda2)
-{
-    return i_compara_celdas(static_cast<const i_celda_t *>(celda1), static_cast<const i_celda_t *>(celda2));
-}
-
-int compara_con_clave(const void *celda, const void *clave)
-{
-    return i_compara_celda_con_posicion(static_cast<const i_celda_t *>(celda),
-                                        static_cast<const i_posicion_t *>(clave));
-}
-
-void destruye_elemento(void **celda)
-{
-    auto *c = static_cast<i_celda_t *>(*celda);
-    i_destruye_celda(&c);
-    *celda = nullptr;
-}
-
 bool bloque_valido(ULONG ind_fila_ini, ULONG ind_colu_ini, ULONG ind_fila_fin, ULONG ind_colu_fin)
 {
     // The texts of these reports are the limits as hosts know them.
@@ -72,13 +53,13 @@ int i_compara_celda_con_posicion(const i_celda_t *celda, const i_posicion_t *cla
 
 apunorde_t *i_crea_conjunto_celdas()
 {
-    return apunorde_nousar_crea(compara_elementos, destruye_elemento);
+    return apunorde_nousar_crea(i_compara_celdas, i_destruye_celda);
 }
 
 VOBOOL i_existe_celda(const apunorde_t *celdas, ULONG fila, ULONG columna, ULONG *ind)
 {
     i_posicion_t clave{fila, columna, fila, columna};
-    return apunorde_nousar_existe(celdas, &clave, compara_con_clave, ind);
+    return apunorde_nousar_existe(celdas, &clave, i_compara_celda_con_posicion, ind);
 }
 
 i_celda_t *i_busca_celda(const apunorde_t *celdas, ULONG fila, ULONG columna)

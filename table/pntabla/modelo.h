@@ -5,6 +5,7 @@
 #include <orvanes2/pntabla.h>
 
 #include <plataforma/arrays.h>
+#include <plataforma/asercion.h>
 #include <plataforma/callback.h>
 #include <plataforma/imagen.h>
 #include <plataforma/ordenados.h>
@@ -23,6 +24,11 @@ struct EditUd_t;
 struct EditUd2_t;
 struct pnfondo_datos_imagen_t;
 struct mncamgru_t;
+
+// Reports `texto` when `condicion` fails: for conditions whose text hosts know in the system's
+// own spelling (ULONG_MAX for the none index, which is not the C library's here).
+#define i_ASSERT_TEXTO(condicion, texto) \
+    ((condicion) ? (void)0 : error_interno((texto), VO_ORIGEN, __LINE__, 0))
 
 // ---- Limits and marks ----
 
