@@ -1,8 +1,12 @@
 #define VO_ORIGEN "arrays"
 
 #include "arreglo.h"
+#include "masivo.h"
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 
 // Arrays of doubles.
 
@@ -74,3 +78,32 @@ VOBOOL arr_SonIgualesDoubleConTolerancia(const ArrDouble *array1, const ArrDoubl
 }
 
 }  // extern "C"
+
+namespace arreglo {
+
+std::span<const double> valores_double(const ArrDouble *array)
+{
+    if (!hay_array(array))
+        return {};
+    return {array->elementos.data(), array->elementos.size()};
+}
+
+ArrDouble *crea_double_de_bytes(const unsigned char *bytes, size_t num)
+{
+    auto *array = new ArrDouble;
+    array->elementos.resize(num);
+    if constexpr (std::endian::native == std::endian::little) {
+        if (num > 0)
+            std::memcpy(array->elementos.data(), bytes, num * sizeof(double));
+    } else {
+        for (size_t i = 0; i < num; ++i) {
+            uint64_t bits = 0;
+            for (int b = 7; b >= 0; --b)
+                bits = bits << 8 | bytes[i * 8 + static_cast<size_t>(b)];
+            array->elementos[i] = std::bit_cast<double>(bits);
+        }
+    }
+    return array;
+}
+
+}  // namespace arreglo
