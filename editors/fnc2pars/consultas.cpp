@@ -141,7 +141,9 @@ void fnc2pars_dame_limites_coordenada(const struct fnc2pars_t *fnc2pars, const c
 void fnc2pars_obtener_valores(const struct fnc2pars_t *fnc2pars, const char *prefijo, const char *nombre_completo,
                               ArrDouble **abscisas, ArrDouble **ordenadas, ArrDouble **valores)
 {
-    bool validos = argumentos_validos(fnc2pars, prefijo, nombre_completo);
+    i_fnc2pars_comprueba(fnc2pars);
+    bool validos = PRESENTE(prefijo);
+    validos = PRESENTE(nombre_completo) && validos && fnc2pars != nullptr;
     bool con_abscisas = PRESENTE(abscisas);
     bool con_ordenadas = PRESENTE(ordenadas);
     bool con_valores = PRESENTE(valores);

@@ -353,9 +353,9 @@ TEST_F(VemosaveTest, BadInputIsReportedAndChangesNothing)
     vemosave_graba_cadena("x", nullptr);
     EXPECT_EQ(vemosave_hay_error(nullptr), CIERTO);
     vemosave_t *fichero = vemosave_crea_memoria();
-    nousar_vemosave_graba_arr_punteros(nullptr, fichero, nullptr);
+    vemosave_graba_arr_punteros(nullptr, fichero, nullptr);
     EXPECT_EQ(toma_informes(), (std::vector<std::string>{"(fichero) != NULL", "(fichero) != NULL",
-                                                         "(fichero) != NULL", "(graba) != NULL"}));
+                                                         "(fichero) != NULL", "graba.funcion != NULL"}));
     EXPECT_EQ(bytes_de(fichero), cabecera());
     vemosave_t *nulo = nullptr;
     EXPECT_EQ(vemosave_cierra(&nulo), FALSO);

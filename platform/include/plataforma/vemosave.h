@@ -24,12 +24,65 @@
 #define PLATAFORMA_VEMOSAVE_H
 
 #include <plataforma/arrays.h>
+#include <plataforma/funciones.h>
 #include <plataforma/vobase.h>
 
-VO_EXTERN_C_BEGIN
+#ifdef __cplusplus
+#include <cstddef>
+#endif
 
 /* A data stream. */
 struct vemosave_t;
+
+/* Element functions of pointer arrays, held with an adapter that calls them through their
+   own type (as plataforma/funciones.h does): a writer `void f(const T *, struct vemosave_t *)`
+   writes the element given, a reader `T *f(struct vemosave_t *)` answers a new element read
+   from the stream. C++ callers pass the function itself; C callers VEMOSAVE_GRABADOR(f) and
+   VEMOSAVE_LECTOR(f), which call it as `void f(const void *, ...)` and `void *f(...)`. */
+typedef struct vemosave_grabador_t {
+    void (*llama)(vo_FPtr_generica funcion, const void *elemento, struct vemosave_t *fichero);
+    vo_FPtr_generica funcion;
+#ifdef __cplusplus
+    vemosave_grabador_t(std::nullptr_t = nullptr) : llama(nullptr), funcion(nullptr) {}
+    template <typename T>
+    vemosave_grabador_t(void (*f)(const T *, struct vemosave_t *))
+        : llama(&adapta<T>), funcion(reinterpret_cast<vo_FPtr_generica>(f))
+    {
+    }
+    template <typename T>
+    static void adapta(vo_FPtr_generica f, const void *elemento, struct vemosave_t *fichero)
+    {
+        reinterpret_cast<void (*)(const T *, struct vemosave_t *)>(f)(static_cast<const T *>(elemento), fichero);
+    }
+#endif
+} vemosave_grabador_t;
+
+typedef struct vemosave_lector_t {
+    void *(*llama)(vo_FPtr_generica funcion, struct vemosave_t *fichero);
+    vo_FPtr_generica funcion;
+#ifdef __cplusplus
+    vemosave_lector_t(std::nullptr_t = nullptr) : llama(nullptr), funcion(nullptr) {}
+    template <typename T>
+    vemosave_lector_t(T *(*f)(struct vemosave_t *)) : llama(&adapta<T>), funcion(reinterpret_cast<vo_FPtr_generica>(f))
+    {
+    }
+    template <typename T>
+    static void *adapta(vo_FPtr_generica f, struct vemosave_t *fichero)
+    {
+        return reinterpret_cast<T *(*)(struct vemosave_t *)>(f)(fichero);
+    }
+#endif
+} vemosave_lector_t;
+
+#ifdef __cplusplus
+#define VEMOSAVE_GRABADOR(f) (vemosave_grabador_t(f))
+#define VEMOSAVE_LECTOR(f) (vemosave_lector_t(f))
+#else
+#define VEMOSAVE_GRABADOR(f) ((vemosave_grabador_t){vemosave_llama_grabador_c, (vo_FPtr_generica)(f)})
+#define VEMOSAVE_LECTOR(f) ((vemosave_lector_t){vemosave_llama_lector_c, (vo_FPtr_generica)(f)})
+#endif
+
+VO_EXTERN_C_BEGIN
 
 /* The first fault of a stream. */
 typedef enum vemosave_error_t {
@@ -96,53 +149,18 @@ void vemosave_graba_arr_cadenas(const ArrCadena *array, struct vemosave_t *fiche
 /* Returns a new array (arr_DestruyeCADENA), or null for a null array or a fault. */
 ArrCadena *vemosave_lee_arr_cadenas(struct vemosave_t *fichero);
 
-/* Element functions of pointer arrays: a writer writes the element given, a reader answers
-   a new element read from the stream. Hosts pass their own typed functions through the
-   macros below. */
-typedef void (*vemosave_FPtr_graba_elemento)(const void *elemento, struct vemosave_t *fichero);
-typedef void *(*vemosave_FPtr_lee_elemento)(struct vemosave_t *fichero);
+/* The adapters of the C forms. */
+void vemosave_llama_grabador_c(vo_FPtr_generica f, const void *elemento, struct vemosave_t *fichero);
+void *vemosave_llama_lector_c(vo_FPtr_generica f, struct vemosave_t *fichero);
+
 /* `array` may be null; each element (empty slots included) goes through `graba` (required). */
-void nousar_vemosave_graba_arr_punteros(const ArrPuntero *array, struct vemosave_t *fichero,
-                                        vemosave_FPtr_graba_elemento graba);
+void vemosave_graba_arr_punteros(const ArrPuntero *array, struct vemosave_t *fichero, vemosave_grabador_t graba);
 /* Returns a new untyped pointer array (the array library's generic form) of the elements
    that `lee` (required) answers, or null for a null array or a fault before the count. A
    fault among the elements ends the reading and answers the elements read so far, so the
    caller, who knows how, destroys them. */
-ArrPuntero *nousar_vemosave_lee_arr_punteros(struct vemosave_t *fichero, vemosave_FPtr_lee_elemento lee);
+ArrPuntero *vemosave_lee_arr_punteros(struct vemosave_t *fichero, vemosave_lector_t lee);
 
 VO_EXTERN_C_END
-
-/* vemosave_graba_arr_punteros(array, fichero, f) with void f(const T *, struct vemosave_t *)
-   and vemosave_lee_arr_punteros(fichero, f) with T *f(struct vemosave_t *). In C++ the
-   function is called through an adapter of its exact type; C has no such check. */
-#ifdef __cplusplus
-namespace vemosave_detalle {
-template <typename F>
-struct elemento_de;
-template <typename T>
-struct elemento_de<void (*)(const T *, struct vemosave_t *)> {
-    using tipo = T;
-};
-template <auto graba>
-void graba_elemento(const void *elemento, struct vemosave_t *fichero)
-{
-    graba(static_cast<const typename elemento_de<decltype(graba)>::tipo *>(elemento), fichero);
-}
-template <auto lee>
-void *lee_elemento(struct vemosave_t *fichero)
-{
-    return lee(fichero);
-}
-}  // namespace vemosave_detalle
-#define vemosave_graba_arr_punteros(array, fichero, graba) \
-    nousar_vemosave_graba_arr_punteros((array), (fichero), &vemosave_detalle::graba_elemento<graba>)
-#define vemosave_lee_arr_punteros(fichero, lee) \
-    nousar_vemosave_lee_arr_punteros((fichero), &vemosave_detalle::lee_elemento<lee>)
-#else
-#define vemosave_graba_arr_punteros(array, fichero, graba) \
-    nousar_vemosave_graba_arr_punteros((array), (fichero), (vemosave_FPtr_graba_elemento)(graba))
-#define vemosave_lee_arr_punteros(fichero, lee) \
-    nousar_vemosave_lee_arr_punteros((fichero), (vemosave_FPtr_lee_elemento)(lee))
-#endif
 
 #endif

@@ -142,11 +142,20 @@ ArrCadena *vemosave_lee_arr_cadenas(struct vemosave_t *fichero)
     return array;
 }
 
-void nousar_vemosave_graba_arr_punteros(const ArrPuntero *array, struct vemosave_t *fichero,
-                                        vemosave_FPtr_graba_elemento graba)
+void vemosave_llama_grabador_c(vo_FPtr_generica f, const void *elemento, struct vemosave_t *fichero)
 {
-    VO_ASSERT_NO_NULL(graba);
-    if (graba == nullptr || !puede_escribir(fichero))
+    reinterpret_cast<void (*)(const void *, struct vemosave_t *)>(f)(elemento, fichero);
+}
+
+void *vemosave_llama_lector_c(vo_FPtr_generica f, struct vemosave_t *fichero)
+{
+    return reinterpret_cast<void *(*)(struct vemosave_t *)>(f)(fichero);
+}
+
+void vemosave_graba_arr_punteros(const ArrPuntero *array, struct vemosave_t *fichero, vemosave_grabador_t graba)
+{
+    VO_ASSERT(graba.funcion != NULL);
+    if (graba.funcion == nullptr || !puede_escribir(fichero))
         return;
     if (array == nullptr) {
         escribe_u32(fichero, marca_nulo);
@@ -156,19 +165,19 @@ void nousar_vemosave_graba_arr_punteros(const ArrPuntero *array, struct vemosave
     if (!escribe_cuenta(fichero, num))
         return;
     for (ULONG i = 0; i < num; ++i)
-        graba(nousar_arr_get_puntero(array, nullptr, i), fichero);
+        graba.llama(graba.funcion, nousar_arr_get_puntero(array, nullptr, i), fichero);
 }
 
-ArrPuntero *nousar_vemosave_lee_arr_punteros(struct vemosave_t *fichero, vemosave_FPtr_lee_elemento lee)
+ArrPuntero *vemosave_lee_arr_punteros(struct vemosave_t *fichero, vemosave_lector_t lee)
 {
-    VO_ASSERT_NO_NULL(lee);
+    VO_ASSERT(lee.funcion != NULL);
     uint32_t num = 0;
     bool nulo = false;
-    if (lee == nullptr || !puede_leer(fichero) || !lee_cuenta(fichero, 1, &num, &nulo) || nulo)
+    if (lee.funcion == nullptr || !puede_leer(fichero) || !lee_cuenta(fichero, 1, &num, &nulo) || nulo)
         return nullptr;
     ArrPuntero *array = nousar_arr_crea_puntero(0, nullptr);
     for (uint32_t i = 0; i < num && fichero->error == VEMOSAVE_SIN_ERROR; ++i)
-        nousar_arr_append_puntero(array, nullptr, lee(fichero));
+        nousar_arr_append_puntero(array, nullptr, lee.llama(lee.funcion, fichero));
     return array;
 }
 
