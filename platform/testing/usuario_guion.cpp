@@ -79,6 +79,12 @@ Componente_t *Dialogo::componente(const std::string &ruta) const
     return c;
 }
 
+Componente_t *Dialogo::foco() const
+{
+    Dialogo_t *d = dialogo();
+    return d != nullptr ? tkusuario_foco(d) : nullptr;
+}
+
 namespace {
 
 void comprueba(ULONG motivo, const Dialogo &dialogo, const std::string &accion, const std::string &ruta)

@@ -68,7 +68,8 @@ TEST_F(Asistente, MovesThroughTheActivationCallbackAndAcceptsTheVisibleLayer)
               1);
     EXPECT_TRUE(usuario.comprueba_fin());
     EXPECT_EQ(activacion.pedidas, (std::vector<int32_t>{1, 1, 1}));
-    EXPECT_EQ(diario.lineas, (std::vector<std::string>{"20 capas", "20 capas", "20 capas"}));
+    // Three changes of layer, and the two edits inside the layers, which the layered panel hears.
+    EXPECT_EQ(diario.lineas, (std::vector<std::string>(5, "20 capas")));
     // Only the visible layer is written back.
     EXPECT_EQ(numeros[0], 0u);
     EXPECT_EQ(numeros[2], 7u);

@@ -48,12 +48,14 @@ void al_seleccionar(EventoSeleccion_t *evento, const vemospy_bloque_t *bloque)
 
 TEST_F(Eventos, KeysMouseAndSelections)
 {
+    static_assert(RATON_CLIC == 1u && RATON_DOBLE_CLIC == 2u && RATON_PULSADO == 3u && RATON_SOLTADO == 4u &&
+                  RATON_MOVIDO == 5u && RATON_ARRASTRADO == 6u);
     Registro r;
     Panel_t *panel = panel_crea("p");
     Componente_t *zona = boton_crea_u("zona", u"Zona", nullptr);
     comp_anadeReceptorTecla(zona, rcptecla_creaConDato(0, al_teclear, 0, vemospy_parametro(1, 8, &r)));
     comp_anadeReceptorTecla(zona, rcptecla_creaConDato('C', al_teclear, TECLA_MOD_CONTROL, vemospy_parametro(1, 8, &r)));
-    comp_anadeReceptorRaton(zona, rcpraton_creaConDato(al_clic, nullptr, nullptr, al_clic, nullptr, nullptr, nullptr,
+    comp_anadeReceptorRaton(zona, rcpraton_creaConDato(al_clic, al_clic, al_clic, al_clic, nullptr, nullptr, nullptr,
                                                        nullptr, nullptr, nullptr, vemospy_parametro(1, 8, &r)));
     panel_anade(panel, zona);
     CajaSel_t *caja = cajasel_crea("caja");
@@ -66,6 +68,8 @@ TEST_F(Eventos, KeysMouseAndSelections)
         d.tecla("zona", 'C', TECLA_MOD_CONTROL);
         d.doble_click("zona");
         d.raton("zona", RATON_CLIC, 3, 4);
+        d.raton("zona", RATON_PULSADO, 5, 6);
+        d.raton("zona", RATON_SOLTADO, 5, 6);
         d.selecciona("caja", 1);
         r.consume = true;
         d.tecla("zona", 0x1B);
@@ -77,8 +81,123 @@ TEST_F(Eventos, KeysMouseAndSelections)
     EXPECT_EQ(dlgokcan_lanzaDialogoAceptado_u("d", nullptr, u"D", panel, FALSO), 0);
     EXPECT_TRUE(usuario.comprueba_fin());
     EXPECT_EQ(r.lineas, (std::vector<std::string>{"tecla 67 ctrl", "tecla 67 ctrl", "raton 1 0,0 en dialogo",
-                                                  "raton 4 0,0 en dialogo", "raton 1 3,4 en dialogo", "seleccion 1",
+                                                  "raton 2 0,0 en dialogo", "raton 1 3,4 en dialogo",
+                                                  "raton 3 5,6 en dialogo", "raton 4 5,6 en dialogo", "seleccion 1",
                                                   "tecla 27", "tecla 27"}));
+}
+
+// A change of data and a key are heard by the component and then by the panels that hold it;
+// every receptor learns where the event began.
+struct Oyente {
+    std::vector<std::string> *lineas;
+    const char *nombre;
+    bool consume;
+};
+
+void oye_comp(EventoComp_t *evento, const vemospy_bloque_t *bloque)
+{
+    auto *o = static_cast<Oyente *>(vemospy_lee_puntero(bloque, 0));
+    o->lineas->push_back(std::to_string(evtcomp_getCodigo(evento)) + " " + o->nombre + " de " +
+                         comp_getTexto(evtcomp_getComponente(evento)) +
+                         (dialogo_getDialogoComponente(evento) != nullptr ? " en dialogo" : ""));
+}
+
+void oye_tecla(EventoTecla_t *evento, const vemospy_bloque_t *bloque)
+{
+    auto *o = static_cast<Oyente *>(vemospy_lee_puntero(bloque, 0));
+    o->lineas->push_back(std::string("tecla ") + o->nombre);
+    if (o->consume)
+        evttecla_consume(evento);
+}
+
+TEST_F(Eventos, ChangesAndKeysReachTheAncestorPanels)
+{
+    std::vector<std::string> lineas;
+    ULONG numero = 1;
+    Panel_t *raiz = panel_crea("raiz");
+    Panel_t *hijo = panel_crea("hijo");
+    EditULong_t *edit = nousar_editulon_crea_u("num", &numero, 0, 0, FALSO, 145, nullptr, 65535);
+    panel_anade(hijo, editulon_getComp(edit));
+    panel_anadePanel(raiz, hijo);
+    Oyente oyentes[] = {{&lineas, "num", false}, {&lineas, "hijo", true}, {&lineas, "raiz", false}};
+    Componente_t *comps[] = {editulon_getComp(edit), panel_getComp(hijo), panel_getComp(raiz)};
+    for (int i = 0; i < 3; ++i) {
+        for (ULONG evento : {COMP_EVENTO_CAMBIO_DATOS, COMP_EVENTO_FOCO})
+            comp_anadeReceptorComp(comps[i], rcpcomp_creaConDato(evento, oye_comp, vemospy_parametro(1, 8, &oyentes[i])));
+        comp_anadeReceptorTecla(comps[i], rcptecla_creaConDato(0, oye_tecla, 0, vemospy_parametro(1, 8, &oyentes[i])));
+    }
+    usuario.espera("d", [&](Dialogo &d) {
+        d.escribe("num", "5");
+        EXPECT_EQ(lineas, (std::vector<std::string>{"21 num de 1 en dialogo", "20 num de 5 en dialogo",
+                                                    "20 hijo de 5 en dialogo", "20 raiz de 5 en dialogo"}));
+        lineas.clear();
+        d.tecla("num", 0x1B);
+        EXPECT_EQ(lineas, (std::vector<std::string>{"tecla num", "tecla hijo"})) << "the panel consumed it";
+        EXPECT_TRUE(d.abierto()) << "a consumed Escape does not reach the dialog";
+        d.acepta();
+    });
+    EXPECT_EQ(dlgokcan_lanzaDialogoAceptado_u("d", nullptr, u"D", raiz, FALSO), 1);
+    EXPECT_TRUE(usuario.comprueba_fin());
+}
+
+// A tick toggles the check and runs its actions; the action that wants the change chain
+// raises it, so the chain runs once.
+void procesa_cambio(EventoAccion_t *evento, const vemospy_bloque_t *)
+{
+    componen_procesa_cambio_datos(evtaccion_getComponente(evento));
+}
+
+TEST_F(Eventos, ATickRunsTheChangeChainOnce)
+{
+    std::vector<std::string> lineas;
+    VOBOOL marcado = FALSO;
+    Panel_t *panel = panel_crea("p");
+    Componente_t *con_accion = nousar_check_crea_u("con_accion", u"A", &marcado);
+    comp_anadeReceptorAccion(con_accion, rcpaccion_creaConDato(procesa_cambio, nullptr));
+    Componente_t *sin_accion = nousar_check_crea_u("sin_accion", u"B", nullptr);
+    Oyente oyentes[] = {{&lineas, "con_accion", false}, {&lineas, "sin_accion", false}};
+    comp_anadeReceptorComp(con_accion, rcpcomp_creaConDato(COMP_EVENTO_CAMBIO_DATOS, oye_comp,
+                                                           vemospy_parametro(1, 8, &oyentes[0])));
+    comp_anadeReceptorComp(sin_accion, rcpcomp_creaConDato(COMP_EVENTO_CAMBIO_DATOS, oye_comp,
+                                                           vemospy_parametro(1, 8, &oyentes[1])));
+    panel_anade(panel, con_accion);
+    panel_anade(panel, sin_accion);
+    usuario.espera("d", [&](Dialogo &d) {
+        d.pulsa("con_accion");
+        d.pulsa("sin_accion");
+        EXPECT_EQ(comp_estaMarcado(d.componente("sin_accion")), 1);
+        d.acepta();
+    });
+    EXPECT_EQ(dlgokcan_lanzaDialogoAceptado_u("d", nullptr, u"D", panel, FALSO), 1);
+    EXPECT_TRUE(usuario.comprueba_fin());
+    EXPECT_EQ(lineas, std::vector<std::string>{"20 con_accion de A en dialogo"});
+    EXPECT_EQ(marcado, 1);
+}
+
+// The focus is where code put it or where the user last typed; it goes with its component.
+TEST_F(Eventos, TheFocusIsRecorded)
+{
+    WCHAR *texto = nullptr;
+    Panel_t *dinamico = panel_crea_dinamico("dinamico");
+    Panel_t *contenido = panel_crea("contenido");
+    panel_anade(contenido, edittext_getComp(nousar_edittext_creaConDato_u("uno", &texto, 65535)));
+    panel_cambia_panel_dinamico(dinamico, contenido);
+    Panel_t *panel = panel_crea("p");
+    EditText_t *dos = nousar_edittext_creaConDato_u("dos", &texto, 65535);
+    panel_anade(panel, edittext_getComp(dos));
+    panel_anadePanel(panel, dinamico);
+    usuario.espera("d", [&](Dialogo &d) {
+        EXPECT_EQ(d.foco(), nullptr);
+        comp_setFoco(edittext_getComp(dos));
+        EXPECT_EQ(d.foco(), edittext_getComp(dos));
+        d.escribe("uno", "x");
+        EXPECT_EQ(d.foco(), d.componente("uno"));
+        panel_cambia_panel_dinamico(dinamico, panel_crea("otro"));
+        EXPECT_EQ(d.foco(), nullptr) << "the focused edit died";
+        d.cancela();
+    });
+    EXPECT_EQ(dlgokcan_lanzaDialogoAceptado_u("d", nullptr, u"D", panel, FALSO), 0);
+    EXPECT_TRUE(usuario.comprueba_fin());
 }
 
 }  // namespace

@@ -37,7 +37,7 @@ private:
 Panel_t *panel_con_texto(const char *nombre)
 {
     Panel_t *panel = panel_crea(nombre);
-    panel_anade(panel, sttext_crea_u("texto", u"Hola"));
+    panel_anade(panel, sttext_crea_u(u"Hola", 0));
     return panel;
 }
 
@@ -141,9 +141,9 @@ TEST_F(UsuarioGuion, DescribeGolden)
     double precio = 3.5;
     Panel_t *raiz = panel_creaConDisposicion("raiz", dispborde_creaDisposicionEnBordes());
     Panel_t *datos = panel_creaConDisposicion("datos", dispcaja_creaGrid(2, 2));
-    panel_anade(datos, sttext_crea_u("et_num", u"Número"));
+    panel_anade(datos, sttext_crea_u(u"Número", 0));
     panel_anade(datos, editulon_getComp(nousar_editulon_crea_u("num", &numero, 0, 0, FALSO, 145, nullptr, 65535)));
-    panel_anade(datos, sttext_crea_u("et_precio", u"Precio"));
+    panel_anade(datos, sttext_crea("Precio", 2));
     panel_anade(datos, editdoub_getComp(editdoub_nousar_crea_u("precio", &precio, 0, 0, 0.01, 145, nullptr, 65535)));
     panel_setEnBorde(raiz, datos, DISPBORDE_CENTRO);
     Componente_t *check = nousar_check_crea_u("chk", u"Con IVA", &marcado);
@@ -159,9 +159,9 @@ TEST_F(UsuarioGuion, DescribeGolden)
                                 "  botones: aceptar=\"Aceptar\" cancelar=\"Cancelar\"\n"
                                 "  panel \"raiz\" bordes\n"
                                 "    panel \"datos\" grid 2x2 en=centro\n"
-                                "      texto \"et_num\" en=(0,0) texto=\"Número\"\n"
+                                "      texto \"texto\" en=(0,0) texto=\"Número\"\n"
                                 "      edit_ulong \"num\" en=(0,1) = 12\n"
-                                "      texto \"et_precio\" en=(1,0) texto=\"Precio\"\n"
+                                "      texto \"texto\" en=(1,0) texto=\"Precio\" justificacion=derecha\n"
                                 "      edit_double \"precio\" en=(1,1) = 3.5\n"
                                 "    check \"chk\" en=sur texto=\"Con IVA\" = [x] desactivado\n"
                                 "    panel \"capas\" capas capa=1 solo_capa_visible en=norte\n"

@@ -5,6 +5,9 @@
 
 #include <plataforma/asercion.h>
 
+// Named static texts come from the toolkit's model.
+#include "../toolkit/modelo.h"
+
 #include <initializer_list>
 #include <utility>
 
@@ -247,7 +250,7 @@ struct Panel_t *pnpanel_pon_titulo_a_panel_u(struct Panel_t *panel, const WCHAR 
 {
     VO_ASSERT_NO_NULL(panel);
     Panel_t *con_titulo = panel_creaConDisposicion("con_titulo", dispborde_creaDisposicionEnBordes());
-    panel_anadeEnBorde(con_titulo, sttext_crea_u("titulo", titulo != nullptr ? titulo : u""), DISPBORDE_NORTE);
+    panel_anadeEnBorde(con_titulo, tk::texto_con_nombre("titulo", titulo), DISPBORDE_NORTE);
     en_borde_si_hay(con_titulo, panel, DISPBORDE_CENTRO);
     return con_titulo;
 }

@@ -5,6 +5,9 @@
 
 #include <plataforma/asercion.h>
 
+// Named static texts come from the toolkit's model.
+#include "../toolkit/modelo.h"
+
 namespace {
 
 Panel_t *marco(Componente_t *cabecera, Panel_t *panel, ULONG margen)
@@ -33,7 +36,7 @@ extern "C" {
 
 struct Panel_t *grupanel_panel_con_titulo_u(const WCHAR *titulo, struct Panel_t *panel, ULONG margen)
 {
-    return marco(sttext_crea_u("titulo", titulo != nullptr ? titulo : u""), panel, margen);
+    return marco(tk::texto_con_nombre("titulo", titulo), panel, margen);
 }
 
 struct Panel_t *grupanel_panel_con_check_u(const WCHAR *titulo, VOBOOL *dato, struct Panel_t *panel,

@@ -21,7 +21,7 @@ namespace {
 Panel_t *linea(const WCHAR *etiqueta, Componente_t *comp)
 {
     Panel_t *panel = panel_creaConDisposicion(comp != nullptr ? comp->nombre.c_str() : "linea", dispcaja_creaCajaHorizontal());
-    panel_anade(panel, sttext_crea_u("etiqueta", etiqueta != nullptr ? etiqueta : u""));
+    panel_anade(panel, tk::texto_con_nombre("etiqueta", etiqueta));
     panel_anade(panel, comp);
     return panel;
 }
@@ -47,7 +47,7 @@ struct pnpanel_alineacion_t *pnpanel_ed_ali_izquierda(void)
 
 struct Panel_t *pnpanel_ed_texto_simple_u(const WCHAR *etiqueta, const WCHAR *texto)
 {
-    Componente_t *valor = sttext_crea_u("texto", texto != nullptr ? texto : u"");
+    Componente_t *valor = sttext_crea_u(texto != nullptr ? texto : u"", 0);
     return linea(etiqueta, valor);
 }
 

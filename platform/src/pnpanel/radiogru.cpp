@@ -5,6 +5,9 @@
 
 #include <plataforma/asercion.h>
 
+// Named static texts come from the toolkit's model.
+#include "../toolkit/modelo.h"
+
 #include <string>
 #include <vector>
 
@@ -143,7 +146,7 @@ Panel_t *panel_opciones(radiogru_t *g, const WCHAR *titulo, ULONG margen)
     Panel_t *panel = panel_creaConDisposicion(g->nombre.c_str(), dispcaja_creaCajaVertical());
     pnpanel_set_margen_exterior(panel, margen);
     if (titulo != nullptr)
-        panel_anade(panel, sttext_crea_u("titulo", titulo));
+        panel_anade(panel, tk::texto_con_nombre("titulo", titulo));
     g->con_panel = true;
     ULONG inicial = valor_inicial(*g);
     ULONG elegida = VO_ULONG_NINGUNO;

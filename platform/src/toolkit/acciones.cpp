@@ -169,10 +169,10 @@ ULONG pulsa(Componente_t *comp)
     case Tipo::Boton:
         return pulsa_boton(static_cast<Boton *>(comp));
     case Tipo::Check:
+        // No event 20 of its own: the action that wants the change chain raises it
+        // (componen_procesa_cambio_datos), so one tick runs it once.
         comp->marcado = !comp->marcado;
         lanza_accion(comp, nullptr);
-        if (!comp->muerto)
-            lanza_comp(comp, COMP_EVENTO_CAMBIO_DATOS);
         return TKUSUARIO_HECHO;
     case Tipo::Menu: {
         auto *opcion = static_cast<ArbMenu_t *>(comp);
@@ -237,6 +237,7 @@ ULONG escribe(Componente_t *comp, const std::u16string &texto)
         return TKUSUARIO_OTRA_CLASE;
     }
     Despacho despacho(comp);
+    pon_foco(comp);
     lanza_comp(comp, COMP_EVENTO_FOCO);
     if (comp->muerto)
         return TKUSUARIO_HECHO;

@@ -17,6 +17,7 @@ Componente_t::Componente_t(tk::Tipo t, const char *n) : tipo(t), nombre(n != nul
 
 Componente_t::~Componente_t()
 {
+    tk::olvida_foco(this);
     imagen_destruye(&imagen);
     tk::cuenta_destruido();
 }

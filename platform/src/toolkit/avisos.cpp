@@ -15,7 +15,7 @@ ULONG caja(tk::Clase clase, const char *id, Dialogo_t *padre, const WCHAR *titul
 {
     VO_ASSERT_NO_NULL(texto);
     Panel_t *panel = panel_crea("mensaje");
-    panel_anade(panel, sttext_crea_u("mensaje", texto != nullptr ? texto : u""));
+    panel_anade(panel, tk::texto_con_nombre("mensaje", texto));
     Dialogo_t *d = tk::crea_dialogo(clase, id, padre, titulo, panel, FALSO);
     if (pregunta) {
         tk::anade_boton(d, "si", u"Sí", tk::Rol::Respuesta, 1);

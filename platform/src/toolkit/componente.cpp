@@ -35,6 +35,32 @@ void anade_receptor(Componente_t *comp, R *receptor, std::vector<std::unique_ptr
 
 #define PRESENTE(comp) presente((comp), __LINE__)
 
+namespace tk {
+
+namespace {
+
+Componente_t *g_foco = nullptr;
+
+}  // namespace
+
+Componente_t *foco()
+{
+    return g_foco != nullptr && !g_foco->muerto ? g_foco : nullptr;
+}
+
+void pon_foco(Componente_t *comp)
+{
+    g_foco = comp;
+}
+
+void olvida_foco(const Componente_t *comp)
+{
+    if (g_foco == comp)
+        g_foco = nullptr;
+}
+
+}  // namespace tk
+
 extern "C" {
 
 void comp_setActivo(struct Componente_t *comp, VOBOOL activo)
@@ -63,6 +89,7 @@ void comp_setFoco(struct Componente_t *comp)
 {
     if (!PRESENTE(comp))
         return;
+    tk::pon_foco(comp);
     tk::Despacho despacho(comp);
     tk::lanza_comp(comp, COMP_EVENTO_FOCO);
 }

@@ -94,6 +94,13 @@ void linea(std::ostringstream &os, const Componente_t *c, int nivel)
     std::string valor = c->valor_descrito();
     if (!valor.empty())
         os << " = " << valor;
+    if (c->tipo == tk::Tipo::Texto) {
+        ULONG j = static_cast<const StText_t *>(c)->justificacion;
+        if (j == 1 || j == 2)
+            os << (j == 1 ? " justificacion=centro" : " justificacion=derecha");
+        else if (j != 0)
+            os << " justificacion=" << j;
+    }
     if (c->negrita)
         os << " negrita";
     if (!c->activo)

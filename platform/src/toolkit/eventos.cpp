@@ -108,20 +108,50 @@ void libera_pendientes()
     liberando = false;
 }
 
+namespace {
+
+// The component, then the panels that hold it, innermost first.
+std::vector<Componente_t *> con_paneles_ancestros(Componente_t *comp)
+{
+    std::vector<Componente_t *> r{comp};
+    for (Componente_t *c = comp->padre; c != nullptr; c = c->padre)
+        if (c->tipo == Tipo::Panel)
+            r.push_back(c);
+    return r;
+}
+
 // Receptor lists may grow while they run (a handler adds one); the new ones wait for the
-// next event. The component is busy meanwhile, so it outlives its handlers.
+// next event.
+void lanza_comp_en(Componente_t *oyente, EventoComp_t evento)
+{
+    size_t n = oyente->rcp_comp.size();
+    for (size_t i = 0; i < n && i < oyente->rcp_comp.size(); ++i) {
+        ReceptorComp_t *r = oyente->rcp_comp[i].get();
+        if (r->evento != evento.codigo || r->manejador == nullptr)
+            continue;
+        EventoComp_t copia = evento;
+        r->manejador(&copia, r->bloque.bloque);
+    }
+}
+
+}  // namespace
+
+// Every component of the event is busy meanwhile, so it outlives the handlers. A change of
+// data is heard by the panels that hold the component too (a receptor on a panel follows the
+// edits inside it); the event keeps the component where it began.
 void lanza_comp(Componente_t *comp, ULONG codigo)
 {
-    Despacho despacho(comp);
-    Dialogo_t *dialogo = dialogo_de(comp);
-    size_t n = comp->rcp_comp.size();
-    for (size_t i = 0; i < n && i < comp->rcp_comp.size(); ++i) {
-        ReceptorComp_t *r = comp->rcp_comp[i].get();
-        if (r->evento != codigo || r->manejador == nullptr)
-            continue;
-        EventoComp_t evento{codigo, comp, dialogo};
-        r->manejador(&evento, r->bloque.bloque);
+    EventoComp_t evento{codigo, comp, dialogo_de(comp)};
+    if (codigo != COMP_EVENTO_CAMBIO_DATOS) {
+        Despacho despacho(comp);
+        lanza_comp_en(comp, evento);
+        return;
     }
+    std::vector<Componente_t *> oyentes = con_paneles_ancestros(comp);
+    DespachoLista despacho(oyentes);
+    for (Componente_t *c : oyentes)
+        if (c == comp || !c->muerto)
+            lanza_comp_en(c, evento);
 }
 
 void lanza_accion(Componente_t *comp, struct ArbMenu_t *opcion, Dialogo_t *dialogo)
@@ -151,17 +181,25 @@ void lanza_seleccion(Componente_t *comp)
     }
 }
 
+// The component's key receptors, then those of the panels that hold it, until one consumes it.
 bool lanza_tecla(Componente_t *comp, ULONG tecla, ULONG modificadores)
 {
-    Despacho despacho(comp);
+    std::vector<Componente_t *> oyentes = con_paneles_ancestros(comp);
+    DespachoLista despacho(oyentes);
     EventoTecla_t evento{comp, tecla, modificadores};
-    size_t n = comp->rcp_tecla.size();
-    for (size_t i = 0; i < n && i < comp->rcp_tecla.size() && !evento.consumida; ++i) {
-        ReceptorTecla_t *r = comp->rcp_tecla[i].get();
-        if (r->manejador == nullptr || (r->tecla != 0 && r->tecla != tecla) ||
-            (r->modificadores != 0 && r->modificadores != modificadores))
+    for (Componente_t *c : oyentes) {
+        if (c != comp && c->muerto)
             continue;
-        r->manejador(&evento, r->bloque.bloque);
+        size_t n = c->rcp_tecla.size();
+        for (size_t i = 0; i < n && i < c->rcp_tecla.size() && !evento.consumida; ++i) {
+            ReceptorTecla_t *r = c->rcp_tecla[i].get();
+            if (r->manejador == nullptr || (r->tecla != 0 && r->tecla != tecla) ||
+                (r->modificadores != 0 && r->modificadores != modificadores))
+                continue;
+            r->manejador(&evento, r->bloque.bloque);
+        }
+        if (evento.consumida)
+            break;
     }
     return evento.consumida;
 }
@@ -232,13 +270,13 @@ struct ReceptorTecla_t *rcptecla_creaConDato(ULONG tecla, rcptecla_FPtr manejado
     return new ReceptorTecla_t{tecla, modificadores, manejador, tk::Bloque(bloque)};
 }
 
-struct ReceptorRaton_t *rcpraton_creaConDato(rcpraton_FPtr clic, rcpraton_FPtr pulsado, rcpraton_FPtr soltado,
-                                             rcpraton_FPtr doble_clic, rcpraton_FPtr movido,
+struct ReceptorRaton_t *rcpraton_creaConDato(rcpraton_FPtr clic, rcpraton_FPtr doble_clic, rcpraton_FPtr pulsado,
+                                             rcpraton_FPtr soltado, rcpraton_FPtr movido,
                                              rcpraton_FPtr arrastrado, rcpraton_FPtr entra, rcpraton_FPtr sale,
                                              rcpraton_FPtr rueda, rcpraton_FPtr clic_derecho,
                                              vemospy_bloque_t *bloque)
 {
-    return new ReceptorRaton_t{{clic, pulsado, soltado, doble_clic, movido, arrastrado, entra, sale, rueda, clic_derecho},
+    return new ReceptorRaton_t{{clic, doble_clic, pulsado, soltado, movido, arrastrado, entra, sale, rueda, clic_derecho},
                                tk::Bloque(bloque)};
 }
 

@@ -70,7 +70,8 @@ private:
     std::vector<Componente_t *> lista_;
 };
 
-// Each runs the component's receptors of that kind, in the order they were added.
+// Each runs the component's receptors of that kind, in the order they were added. Event 20
+// and keys go on to the receptors of the panels that hold the component.
 void lanza_comp(Componente_t *comp, ULONG codigo);
 // `dialogo`: the dialog of the event when the component's own parents do not lead to it (an
 // option of a borrowed menu tree); null: the component's.

@@ -238,7 +238,14 @@ struct CajaSel_t : Componente_t {
 
 struct StText_t : Componente_t {
     StText_t(const char *nombre, std::u16string texto, bool negrita);
+    ULONG justificacion = 0;  // 0 left, 1 centre, 2 right
 };
+
+namespace tk {
+// A plain static text under a name of the toolkit's or the base panel library's own ("titulo",
+// "mensaje"...), which tests reach it by; the public forms are all named "texto".
+Componente_t *texto_con_nombre(const char *nombre, const WCHAR *texto);
+}  // namespace tk
 
 namespace tk {
 struct Toolbar;
@@ -362,6 +369,12 @@ bool activo_efectivo(const Componente_t *comp);
 bool visible_efectivo(const Componente_t *comp);
 // Whether the component is shown in an open dialog.
 bool en_dialogo_abierto(const Componente_t *comp);
+
+// The component that has the focus (one for the whole program, as on a desktop), put there by
+// comp_setFoco or by the user typing into it; null when none, or when it died.
+Componente_t *foco();
+void pon_foco(Componente_t *comp);
+void olvida_foco(const Componente_t *comp);
 
 // Counters.
 void cuenta_creado();

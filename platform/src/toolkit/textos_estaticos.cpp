@@ -13,16 +13,25 @@ StText_t::StText_t(const char *n, std::u16string t, bool en_negrita) : Component
     puede_foco = false;
 }
 
-extern "C" {
-
-struct Componente_t *sttext_crea(const char *nombre, const char *texto)
-{
-    return new StText_t(nombre, tk::de_8bit(texto), false);
-}
-
-struct Componente_t *sttext_crea_u(const char *nombre, const WCHAR *texto)
+Componente_t *tk::texto_con_nombre(const char *nombre, const WCHAR *texto)
 {
     return new StText_t(nombre, tk::de_wide(texto), false);
+}
+
+extern "C" {
+
+struct Componente_t *sttext_crea(const char *texto, ULONG justificacion)
+{
+    auto *t = new StText_t("texto", tk::de_8bit(texto), false);
+    t->justificacion = justificacion;
+    return t;
+}
+
+struct Componente_t *sttext_crea_u(const WCHAR *texto, ULONG justificacion)
+{
+    auto *t = new StText_t("texto", tk::de_wide(texto), false);
+    t->justificacion = justificacion;
+    return t;
 }
 
 struct Componente_t *sttext_creaSimple(const char *texto)

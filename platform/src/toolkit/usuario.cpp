@@ -149,6 +149,12 @@ struct Componente_t *tkusuario_busca(struct Componente_t *raiz, const char *nomb
     return nullptr;
 }
 
+struct Componente_t *tkusuario_foco(const struct Dialogo_t *dialogo)
+{
+    Componente_t *foco = tk::foco();
+    return dialogo != nullptr && foco != nullptr && tk::dialogo_de(foco) == dialogo ? foco : nullptr;
+}
+
 struct Componente_t *tkusuario_barra_de(struct Componente_t *raiz, const struct Componente_t *comp)
 {
     return tk::barra_de(raiz, comp);

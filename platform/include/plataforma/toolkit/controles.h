@@ -73,9 +73,10 @@ void cajasel_setIndiceSeleccionado(struct CajaSel_t *caja, ULONG indice);
 struct Componente_t *boton_crea(const char *nombre, const char *texto, struct ReceptorAccion_t *receptor);
 struct Componente_t *boton_crea_u(const char *nombre, const WCHAR *texto, struct ReceptorAccion_t *receptor);
 
-/* Static texts (copied). The simple forms are named "texto", the bold ones "negrita". */
-struct Componente_t *sttext_crea(const char *nombre, const char *texto);
-struct Componente_t *sttext_crea_u(const char *nombre, const WCHAR *texto);
+/* Static texts (copied). The simple forms are named "texto", the bold ones "negrita".
+   `justificacion`: 0 to the left, 1 centred, 2 to the right. */
+struct Componente_t *sttext_crea(const char *texto, ULONG justificacion);
+struct Componente_t *sttext_crea_u(const WCHAR *texto, ULONG justificacion);
 struct Componente_t *sttext_creaSimple(const char *texto);
 struct Componente_t *sttext_creaSimple_u(const WCHAR *texto);
 struct Componente_t *sttext_creaNegrita_u(const WCHAR *texto);

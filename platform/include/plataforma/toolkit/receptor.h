@@ -23,15 +23,15 @@ struct ReceptorTecla_t *rcptecla_creaConDato(ULONG tecla, rcptecla_FPtr manejado
                                             vemospy_bloque_t *bloque);
 
 /* Mouse: one handler per slot (null: nothing for that slot), RATON_* below. */
-struct ReceptorRaton_t *rcpraton_creaConDato(rcpraton_FPtr clic, rcpraton_FPtr pulsado, rcpraton_FPtr soltado,
-                                             rcpraton_FPtr doble_clic, rcpraton_FPtr movido,
+struct ReceptorRaton_t *rcpraton_creaConDato(rcpraton_FPtr clic, rcpraton_FPtr doble_clic, rcpraton_FPtr pulsado,
+                                             rcpraton_FPtr soltado, rcpraton_FPtr movido,
                                              rcpraton_FPtr arrastrado, rcpraton_FPtr entra, rcpraton_FPtr sale,
                                              rcpraton_FPtr rueda, rcpraton_FPtr clic_derecho,
                                              vemospy_bloque_t *bloque);
 #define RATON_CLIC 1u
-#define RATON_PULSADO 2u
-#define RATON_SOLTADO 3u
-#define RATON_DOBLE_CLIC 4u
+#define RATON_DOBLE_CLIC 2u
+#define RATON_PULSADO 3u
+#define RATON_SOLTADO 4u
 #define RATON_MOVIDO 5u
 #define RATON_ARRASTRADO 6u
 #define RATON_ENTRA 7u

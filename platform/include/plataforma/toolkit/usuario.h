@@ -58,6 +58,10 @@ struct Componente_t *tkusuario_busca(struct Componente_t *raiz, const char *nomb
    `comp` lies below `raiz` itself. */
 struct Componente_t *tkusuario_barra_de(struct Componente_t *raiz, const struct Componente_t *comp);
 
+/* The component of `dialogo` that has the focus (put there by comp_setFoco or by typing into
+   it), or null. */
+struct Componente_t *tkusuario_foco(const struct Dialogo_t *dialogo);
+
 /* The dialog as an indented text tree (identifier, title, kind and flags; its buttons; one line
    per component). A new UTF-8 text, freed with vemostr_destruye; null gives "(no dialog)". */
 char *tkusuario_describe(const struct Dialogo_t *dialogo);

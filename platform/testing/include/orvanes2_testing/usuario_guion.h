@@ -33,6 +33,8 @@ public:
     Componente_t *busca(const std::string &ruta) const;
     // The component at `ruta`; fails the test when there is none.
     Componente_t *componente(const std::string &ruta) const;
+    // The component of this dialog that has the focus (set by code or by typing), or null.
+    Componente_t *foco() const;
 
     // Typing into an edit (focus, then data changed). Texts are UTF-8.
     void escribe(const std::string &ruta, const std::string &texto);
