@@ -1,6 +1,9 @@
 #include <orvanes2_testing/entorno_limpio.h>
 
+#include <orvanes2_testing/informador.h>
 #include <orvanes2_testing/variable_entorno.h>
+
+#include <orvanes2/pndlgtip.h>
 
 #include <plataforma/asercion.h>
 #include <plataforma/entorno.h>
@@ -8,9 +11,11 @@
 #include <plataforma/mensajes.h>
 #include <plataforma/msglog.h>
 #include <plataforma/toolkit.h>
+#include <plataforma/toolkit/usuario.h>
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cstdlib>
 #include <string>
@@ -41,9 +46,12 @@ std::filesystem::path carpeta_de_la_prueba()
 
 }  // namespace
 
-void EntornoLimpio::SetUp()
+// What a test can set, as a test starts.
+void EntornoLimpio::pon_a_cero()
 {
+    instala_informador(nullptr);
     error_interno_limpia_registro();
+    error_interno_set_imprime(CIERTO);
     for (const char *variable :
          {ENTORNO_VEMOTEST, ENTORNO_VEMO_NO_MOSTRAR_DIALOGOS, ENTORNO_ENPRUEBA_HE_2013})
         pon_variable_entorno(variable, nullptr);
@@ -51,6 +59,17 @@ void EntornoLimpio::SetUp()
     gesaviso_reinicia();
     mensajes_set_idioma_actual(MENSAJES_IDIOMA_ESPANOL);
     toolkit_setReloj(FALSO);
+    toolkit_reinicia_contadores();
+    // The library keeps the host's pointer: one set from a test's local text must not outlive it.
+    pndlgtip_set_prefijo_id_dialogo(nullptr);
+}
+
+void EntornoLimpio::SetUp()
+{
+    pon_a_cero();
+    dialogos_previos_.clear();
+    for (ULONG i = 0; i < tkusuario_num_vivos(); ++i)
+        dialogos_previos_.push_back(tkusuario_serie(tkusuario_vivo(i)));
 
     carpeta_temporal_ = carpeta_de_la_prueba();
     std::error_code error;
@@ -66,10 +85,24 @@ void EntornoLimpio::TearDown()
         ADD_FAILURE() << "the test expected dialogs and never called usuario.comprueba_fin()";
         usuario.comprueba_fin();
     }
+    // Newest first, so that a dialog goes before the one it was opened over.
+    for (ULONG i = tkusuario_num_vivos(); i-- > 0;) {
+        Dialogo_t *dialogo = tkusuario_vivo(i);
+        if (dialogo == nullptr || std::find(dialogos_previos_.begin(), dialogos_previos_.end(),
+                                            tkusuario_serie(dialogo)) != dialogos_previos_.end())
+            continue;
+        ADD_FAILURE() << "the test left dialog \"" << tkusuario_id(dialogo) << "\" "
+                      << (tkusuario_esta_abierto(dialogo) ? "open" : "alive") << "; destroyed now";
+        dialogo_destruye(&dialogo);
+        i = std::min(i, tkusuario_num_vivos());
+    }
     std::vector<std::string> informes = toma_informes();
     for (const std::string &informe : informes)
         ADD_FAILURE() << "unexpected assertion report: " << informe;
     gesaviso_reinicia();  // a file named by the test is not touched after its folder is gone
+    pndlgtip_set_prefijo_id_dialogo(nullptr);
+    instala_informador(nullptr);
+    error_interno_set_imprime(CIERTO);
     std::error_code error;
     std::filesystem::remove_all(carpeta_temporal_, error);
 }

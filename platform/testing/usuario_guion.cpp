@@ -5,11 +5,50 @@
 #include <plataforma/cadenas.h>
 #include <plataforma/toolkit/usuario.h>
 
-#include <gtest/gtest.h>
-
 namespace orv2_testing {
 
-Dialogo::Dialogo(Dialogo_t *dialogo) : dialogo_(dialogo), serie_(tkusuario_serie(dialogo))
+namespace {
+
+// Why an action could not be done, for the failure's message.
+const char *motivo_de(ULONG motivo)
+{
+    switch (motivo) {
+    case TKUSUARIO_CERRADO: return "the dialog is not open";
+    case TKUSUARIO_TAPADO: return "covered by a modal dialog";
+    case TKUSUARIO_DESACTIVADO: return "disabled";
+    case TKUSUARIO_OCULTO: return "hidden";
+    case TKUSUARIO_SOLO_LECTURA: return "read-only";
+    case TKUSUARIO_OTRA_CLASE: return "not that kind";
+    case TKUSUARIO_FUERA_DE_RANGO: return "no such item";
+    case TKUSUARIO_NO_CABE: return "the text is longer than the edit takes";
+    default: return "refused";
+    }
+}
+
+// The component at `ruta` below `dialogo`, and in `barra` the toolbar through which the path
+// entered a borrowed menu tree (null when it entered none).
+Componente_t *resuelve(Dialogo_t *dialogo, const std::string &ruta, Componente_t *&barra)
+{
+    barra = nullptr;
+    Componente_t *c = dialogo_getComponente(dialogo);
+    size_t inicio = 0;
+    while (c != nullptr && inicio <= ruta.size()) {
+        size_t fin = ruta.find('/', inicio);
+        if (fin == std::string::npos)
+            fin = ruta.size();
+        Componente_t *desde = c;
+        c = tkusuario_busca(desde, ruta.substr(inicio, fin - inicio).c_str());
+        if (Componente_t *b = tkusuario_barra_de(desde, c))
+            barra = b;
+        inicio = fin + 1;
+    }
+    return c;
+}
+
+}  // namespace
+
+Dialogo::Dialogo(Dialogo_t *dialogo)
+    : dialogo_(dialogo), serie_(tkusuario_serie(dialogo)), id_(dialogo != nullptr ? tkusuario_id(dialogo) : "")
 {
 }
 
@@ -37,29 +76,56 @@ bool Dialogo::abierto() const
     return d != nullptr && tkusuario_esta_abierto(d);
 }
 
+std::string Dialogo::clase() const
+{
+    Dialogo_t *d = dialogo();
+    return d != nullptr ? tkusuario_clase(d) : std::string();
+}
+
 namespace {
 
-// The component at `ruta` below `dialogo`, and in `barra` the toolbar through which the path
-// entered a borrowed menu tree (null when it entered none).
-Componente_t *resuelve(Dialogo_t *dialogo, const std::string &ruta, Componente_t *&barra)
+bool tiene(Dialogo_t *dialogo, ULONG bandera)
 {
-    barra = nullptr;
-    Componente_t *c = dialogo_getComponente(dialogo);
-    size_t inicio = 0;
-    while (c != nullptr && inicio <= ruta.size()) {
-        size_t fin = ruta.find('/', inicio);
-        if (fin == std::string::npos)
-            fin = ruta.size();
-        Componente_t *desde = c;
-        c = tkusuario_busca(desde, ruta.substr(inicio, fin - inicio).c_str());
-        if (Componente_t *b = tkusuario_barra_de(desde, c))
-            barra = b;
-        inicio = fin + 1;
-    }
-    return c;
+    return dialogo != nullptr && (tkusuario_banderas(dialogo) & bandera) != 0;
 }
 
 }  // namespace
+
+bool Dialogo::redimensionable() const
+{
+    return tiene(dialogo(), TKUSUARIO_DLG_REDIMENSIONABLE);
+}
+
+bool Dialogo::modeless() const
+{
+    return tiene(dialogo(), TKUSUARIO_DLG_MODELESS);
+}
+
+bool Dialogo::escape_cancela() const
+{
+    return dialogo() != nullptr && !tiene(dialogo(), TKUSUARIO_DLG_SIN_ESCAPE);
+}
+
+bool Dialogo::barra_fina() const
+{
+    return tiene(dialogo(), TKUSUARIO_DLG_BARRA_FINA);
+}
+
+bool Dialogo::ventana_principal() const
+{
+    return tiene(dialogo(), TKUSUARIO_DLG_VENTANA_PRINCIPAL);
+}
+
+bool Dialogo::activo() const
+{
+    return dialogo() != nullptr && !tiene(dialogo(), TKUSUARIO_DLG_DESACTIVADO);
+}
+
+std::string Dialogo::mensaje() const
+{
+    Dialogo_t *d = dialogo();
+    return d != nullptr ? utf8(tkusuario_mensaje(d)) : std::string();
+}
 
 Componente_t *Dialogo::busca(const std::string &ruta) const
 {
@@ -67,15 +133,15 @@ Componente_t *Dialogo::busca(const std::string &ruta) const
     return abierto() ? resuelve(dialogo(), ruta, barra) : nullptr;
 }
 
-Componente_t *Dialogo::componente(const std::string &ruta) const
+Componente_t *Dialogo::componente(const std::string &ruta, Lugar lugar) const
 {
     if (!abierto()) {
-        ADD_FAILURE() << "dialog \"" << id() << "\" is not open (looking for \"" << ruta << "\")";
+        informa_fallo("dialog \"" + id_ + "\" is not open (looking for \"" + ruta + "\")", lugar);
         return nullptr;
     }
     Componente_t *c = busca(ruta);
     if (c == nullptr)
-        ADD_FAILURE() << "no component \"" << ruta << "\" in\n" << describe();
+        informa_fallo("no component \"" + ruta + "\" in\n" + describe(), lugar);
     return c;
 }
 
@@ -85,74 +151,69 @@ Componente_t *Dialogo::foco() const
     return d != nullptr ? tkusuario_foco(d) : nullptr;
 }
 
-namespace {
-
-void comprueba(ULONG motivo, const Dialogo &dialogo, const std::string &accion, const std::string &ruta)
+void Dialogo::comprueba(ULONG motivo, const std::string &accion, const Lugar &lugar) const
 {
     if (motivo != TKUSUARIO_HECHO)
-        ADD_FAILURE() << "could not " << accion << " \"" << ruta << "\" (disabled, hidden, read-only or "
-                      << "not that kind) in\n"
-                      << (dialogo.abierto() ? dialogo.describe() : "(closed dialog)");
+        informa_fallo("could not " + accion + " (" + motivo_de(motivo) + ") in\n" +
+                          (dialogo() != nullptr ? describe() : "(dialog \"" + id_ + "\", destroyed)\n"),
+                      lugar);
 }
 
-}  // namespace
-
-void Dialogo::escribe(const std::string &ruta, const std::string &texto)
+void Dialogo::escribe(const std::string &ruta, const std::string &texto, Lugar lugar)
 {
-    if (Componente_t *c = componente(ruta))
-        comprueba(tkusuario_escribe(c, u16(texto).c_str()), *this, "type into", ruta);
+    if (Componente_t *c = componente(ruta, lugar))
+        comprueba(tkusuario_escribe(c, u16(texto).c_str()), "type into \"" + ruta + "\"", lugar);
 }
 
-void Dialogo::pulsa(const std::string &ruta)
+void Dialogo::pulsa(const std::string &ruta, Lugar lugar)
 {
-    Componente_t *c = componente(ruta);
+    Componente_t *c = componente(ruta, lugar);
     if (c == nullptr)
         return;
     Componente_t *barra = nullptr;
     resuelve(dialogo(), ruta, barra);
-    comprueba(barra != nullptr ? tkusuario_pulsa_opcion(barra, c) : tkusuario_pulsa(c), *this, "click", ruta);
+    comprueba(barra != nullptr ? tkusuario_pulsa_opcion(barra, c) : tkusuario_pulsa(c), "click \"" + ruta + "\"",
+              lugar);
 }
 
-void Dialogo::selecciona(const std::string &ruta, ULONG indice)
+void Dialogo::selecciona(const std::string &ruta, ULONG indice, Lugar lugar)
 {
-    if (Componente_t *c = componente(ruta))
-        comprueba(tkusuario_selecciona(c, indice), *this, "select item " + std::to_string(indice) + " of", ruta);
+    if (Componente_t *c = componente(ruta, lugar))
+        comprueba(tkusuario_selecciona(c, indice), "select item " + std::to_string(indice) + " of \"" + ruta + "\"",
+                  lugar);
 }
 
-void Dialogo::raton(const std::string &ruta, ULONG ranura, ULONG x, ULONG y, ULONG boton, ULONG modificadores)
+void Dialogo::raton(const std::string &ruta, ULONG ranura, ULONG x, ULONG y, ULONG boton, ULONG modificadores,
+                    Lugar lugar)
 {
-    if (Componente_t *c = componente(ruta))
-        comprueba(tkusuario_raton(c, ranura, x, y, boton, modificadores), *this, "use the mouse on", ruta);
+    if (Componente_t *c = componente(ruta, lugar))
+        comprueba(tkusuario_raton(c, ranura, x, y, boton, modificadores), "use the mouse on \"" + ruta + "\"", lugar);
 }
 
-void Dialogo::tecla(const std::string &ruta, ULONG codigo, ULONG modificadores)
+void Dialogo::tecla(const std::string &ruta, ULONG codigo, ULONG modificadores, Lugar lugar)
 {
-    if (Componente_t *c = componente(ruta))
-        comprueba(tkusuario_tecla(c, codigo, modificadores), *this, "press a key on", ruta);
+    if (Componente_t *c = componente(ruta, lugar))
+        comprueba(tkusuario_tecla(c, codigo, modificadores), "press a key on \"" + ruta + "\"", lugar);
 }
 
-void Dialogo::acepta()
+void Dialogo::acepta(Lugar lugar)
 {
-    if (tkusuario_acepta(dialogo()) != TKUSUARIO_HECHO)
-        ADD_FAILURE() << "accepting a dialog that is not open: \"" << id() << "\"";
+    comprueba(tkusuario_acepta(dialogo()), "accept dialog \"" + id_ + "\"", lugar);
 }
 
-void Dialogo::cancela()
+void Dialogo::cancela(Lugar lugar)
 {
-    if (tkusuario_cancela(dialogo()) != TKUSUARIO_HECHO)
-        ADD_FAILURE() << "cancelling a dialog that is not open: \"" << id() << "\"";
+    comprueba(tkusuario_cancela(dialogo()), "cancel dialog \"" + id_ + "\"", lugar);
 }
 
-void Dialogo::escape()
+void Dialogo::escape(Lugar lugar)
 {
-    if (tkusuario_escape(dialogo()) != TKUSUARIO_HECHO)
-        ADD_FAILURE() << "Escape on a dialog that is not open: \"" << id() << "\"";
+    comprueba(tkusuario_escape(dialogo()), "press Escape on dialog \"" + id_ + "\"", lugar);
 }
 
-void Dialogo::cierra_aspa()
+void Dialogo::cierra_aspa(Lugar lugar)
 {
-    if (tkusuario_aspa(dialogo()) != TKUSUARIO_HECHO)
-        ADD_FAILURE() << "close box of a dialog that is not open: \"" << id() << "\"";
+    comprueba(tkusuario_aspa(dialogo()), "use the close box of dialog \"" + id_ + "\"", lugar);
 }
 
 std::string describe(Dialogo_t *dialogo)
@@ -184,15 +245,21 @@ UsuarioGuion::~UsuarioGuion()
     tkusuario_instala(anterior_);
 }
 
-void UsuarioGuion::espera(const std::string &dialogo, Guion guion)
+void UsuarioGuion::espera(const std::string &dialogo, Guion guion, Lugar lugar)
 {
-    esperas_.push_back({dialogo, std::move(guion), false});
+    esperas_.push_back({dialogo, std::move(guion), false, lugar, false, {}});
     comprobado_ = false;
 }
 
-void UsuarioGuion::espera_opcional(const std::string &dialogo, Guion guion)
+void UsuarioGuion::espera_opcional(const std::string &dialogo, Guion guion, Lugar lugar)
 {
-    esperas_.push_back({dialogo, std::move(guion), true});
+    esperas_.push_back({dialogo, std::move(guion), true, lugar, false, {}});
+}
+
+void UsuarioGuion::espera_caja(const std::string &caja, const std::string &mensaje, Guion guion, Lugar lugar)
+{
+    esperas_.push_back({caja, std::move(guion), false, lugar, true, mensaje});
+    comprobado_ = false;
 }
 
 void UsuarioGuion::set_prefijo(const std::string &prefijo)
@@ -200,24 +267,42 @@ void UsuarioGuion::set_prefijo(const std::string &prefijo)
     prefijo_ = prefijo;
 }
 
-bool UsuarioGuion::coincide(const Dialogo_t *dialogo, const std::string &patron) const
+bool UsuarioGuion::coincide(Dialogo_t *dialogo, const std::string &patron) const
 {
     std::string id = tkusuario_id(dialogo);
     return id == patron || (!prefijo_.empty() && id == prefijo_ + patron) || utf8(tkusuario_titulo(dialogo)) == patron;
 }
 
-void UsuarioGuion::falla(const std::string &mensaje)
+bool UsuarioGuion::coincide(Dialogo_t *dialogo, const Espera &espera) const
+{
+    if (!espera.caja)
+        return coincide(dialogo, espera.dialogo);
+    const WCHAR *mensaje = tkusuario_mensaje(dialogo);
+    return mensaje != nullptr && (espera.dialogo == tkusuario_id(dialogo) || espera.dialogo == tkusuario_clase(dialogo)) &&
+           utf8(mensaje) == espera.mensaje;
+}
+
+void UsuarioGuion::falla(const std::string &mensaje, const Lugar &lugar)
 {
     fallos_.push_back(mensaje);
-    ADD_FAILURE() << mensaje;
+    informa_fallo(mensaje, lugar);
 }
+
+namespace {
+
+std::string esperado(const std::string &dialogo, bool caja, const std::string &mensaje)
+{
+    return "\"" + dialogo + "\"" + (caja ? " saying \"" + mensaje + "\"" : std::string());
+}
+
+}  // namespace
 
 bool UsuarioGuion::comprueba_fin()
 {
     bool ok = true;
     for (const Espera &e : esperas_)
         if (!e.opcional) {
-            falla("expected dialog never shown: \"" + e.dialogo + "\"");
+            falla("expected dialog never shown: " + esperado(e.dialogo, e.caja, e.mensaje), e.lugar);
             ok = false;
         }
     esperas_.clear();
@@ -225,24 +310,31 @@ bool UsuarioGuion::comprueba_fin()
     return ok;
 }
 
-Dialogo UsuarioGuion::abierto(const std::string &dialogo)
+Dialogo UsuarioGuion::abierto(const std::string &dialogo, Lugar lugar)
 {
     for (ULONG i = tkusuario_num_abiertos(); i-- > 0;)
         if (Dialogo_t *d = tkusuario_abierto(i); coincide(d, dialogo))
             return Dialogo(d);
-    falla("no open dialog \"" + dialogo + "\"");
+    falla("no open dialog \"" + dialogo + "\"", lugar);
     return Dialogo(nullptr);
 }
 
 void UsuarioGuion::atiende(Dialogo_t *dialogo)
 {
-    while (!esperas_.empty() && esperas_.front().opcional && !coincide(dialogo, esperas_.front().dialogo))
+    while (!esperas_.empty() && esperas_.front().opcional && !coincide(dialogo, esperas_.front()))
         esperas_.pop_front();
-    if (esperas_.empty() || !coincide(dialogo, esperas_.front().dialogo)) {
-        falla("unexpected dialog \"" + std::string(tkusuario_id(dialogo)) + "\" (\"" +
-              utf8(tkusuario_titulo(dialogo)) + "\")" +
-              (esperas_.empty() ? std::string(", none expected") : ", expected \"" + esperas_.front().dialogo + "\"") +
-              ":\n" + describe(dialogo));
+    if (esperas_.empty() || !coincide(dialogo, esperas_.front())) {
+        std::string mensaje = "unexpected dialog \"" + std::string(tkusuario_id(dialogo)) + "\" (\"" +
+                              utf8(tkusuario_titulo(dialogo)) + "\")";
+        Lugar lugar;
+        if (esperas_.empty()) {
+            mensaje += ", none expected";
+        } else {
+            const Espera &e = esperas_.front();
+            mensaje += ", expected " + esperado(e.dialogo, e.caja, e.mensaje);
+            lugar = e.lugar;
+        }
+        falla(mensaje + ":\n" + describe(dialogo), lugar);
         tkusuario_cancela(dialogo);
         return;
     }

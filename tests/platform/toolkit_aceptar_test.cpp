@@ -95,6 +95,31 @@ TEST_F(Aceptar, RefusedCheckKeepsItOpenAndWritesNothing)
 }
 
 // Every way of closing, on the three plain kinds of dialog.
+// A may-finish check that closes its own dialog (cancelling it) and answers CIERTO: the dialog
+// is closed, so nothing is written and no event 0 runs.
+VOBOOL cierra_su_dialogo(const vemospy_bloque_t *bloque)
+{
+    auto *dialogo = static_cast<Dialogo_t **>(vemospy_lee_puntero(bloque, 0));
+    dialogo_finalizar(*dialogo, FALSO, FALSO);
+    return CIERTO;
+}
+
+TEST_F(Aceptar, ACheckThatClosesItsDialogStopsTheAcceptance)
+{
+    Dialogo_t *dialogo = crea_dialogo();
+    comp_setFuncionSePuedeFinalizar(dialogo_getComponente(dialogo), cierra_su_dialogo, vemospy_parametro(1, 8, &dialogo));
+    usuario.espera("editar", [&](Dialogo &d) {
+        d.escribe("num", "42");
+        diario.lineas.clear();
+        d.acepta();
+        EXPECT_FALSE(d.abierto());
+    });
+    EXPECT_EQ(muestra(dialogo), 0);
+    EXPECT_TRUE(usuario.comprueba_fin());
+    EXPECT_EQ(numero, 7u);
+    EXPECT_EQ(diario.lineas, std::vector<std::string>{}) << "the checks after it are not asked either";
+}
+
 TEST_F(Aceptar, WaysOfClosingByKind)
 {
     enum Clase { OK_CANCELAR, ASPA_ACEPTA, ASPA_CANCELA };
@@ -205,7 +230,7 @@ TEST_F(Aceptar, ValueSetByCodeRaisesNoDataChanged)
     usuario.espera("d", [](Dialogo &d) {
         d.escribe("txt", "por código");  // the same text: focus only
         d.escribe("txt", "Ñandú");
-        d.escribe("txt8", "nuevo");  // cut to its length limit
+        d.escribe("txt8", "nue");  // as much as it takes
         d.acepta();
     });
     EXPECT_EQ(dlgokcan_lanzaDialogoAceptado_u("d", nullptr, u"D", panel, FALSO), 1);

@@ -52,3 +52,30 @@ TEST_F(Entradas, NullHandlesAreReported)
 }
 
 }  // namespace
+
+namespace {
+
+// A panel placed inside its own descendant would make a loop of parents: refused, reported,
+// and the tree stays as it was.
+TEST_F(Entradas, APanelIsNotPlacedInsideItsOwnDescendant)
+{
+    ULONG vivos = toolkit_num_componentes_vivos();
+    Panel_t *raiz = panel_crea("raiz");
+    Panel_t *medio = panel_crea("medio");
+    Panel_t *dinamico = panel_crea_dinamico("dinamico");
+    Panel_t *contenido = panel_crea("contenido");
+    panel_anadePanel(raiz, medio);
+    panel_anadePanel(medio, dinamico);
+    panel_cambia_panel_dinamico(dinamico, contenido);
+    for (Panel_t *descendiente : {medio, dinamico, contenido}) {
+        panel_anadePanel(descendiente, raiz);
+        EXPECT_EQ(toma_informes().size(), 1u);
+    }
+    // The dynamic panel kept its content, and the tree dies whole.
+    Dialogo_t *dialogo = dlgokcan_crea_u("d", nullptr, u"D", raiz, CIERTO, FALSO);
+    EXPECT_EQ(dialogo_getDialogoPadre(panel_getComp(contenido)), dialogo);
+    dialogo_destruye(&dialogo);
+    EXPECT_EQ(toolkit_num_componentes_vivos(), vivos);
+}
+
+}  // namespace

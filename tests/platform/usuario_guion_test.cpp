@@ -1,8 +1,12 @@
 // The scripted user: expectations in order, nested dialogs, failures, describe.
+#define VO_ORIGEN "usuario_guion_test"
+
 #include "diario.h"
 
 #include <orvanes2_testing/entorno_limpio.h>
+#include <orvanes2_testing/textos.h>
 
+#include <plataforma/cadenas.h>
 #include <plataforma/toolkit.h>
 
 #include <gtest/gtest-spi.h>
@@ -134,6 +138,78 @@ TEST_F(UsuarioGuion, ActionsOnWhatCannotBeReachedFail)
     EXPECT_TRUE(usuario.comprueba_fin());
 }
 
+// What a person cannot reach: a window whose root is disabled, or one under the modal dialog on
+// top. Every action on it fails the test, showing the dialog, and leaves it open.
+std::vector<std::string> actua_en(Dialogo &w)
+{
+    Fallos fallos;
+    w.acepta();
+    w.cancela();
+    w.escape();
+    w.cierra_aspa();
+    w.pulsa("boton");
+    return fallos.mensajes();
+}
+
+TEST_F(UsuarioGuion, ADisabledOrCoveredDialogCannotBeActedOn)
+{
+    Dialogo_t *ventana = dialogo_creaModeless("w", nullptr, "Ventana");
+    Panel_t *panel = panel_con_texto("p");
+    panel_anade(panel, boton_crea_u("boton", u"Botón", nullptr));
+    dialogo_setPanel(ventana, panel);
+    dialogo_abrir(ventana);
+    Dialogo w = usuario.abierto("w");
+
+    std::vector<std::string> tapado;
+    usuario.espera("modal", [&](Dialogo &d) {
+        tapado = actua_en(w);
+        d.acepta();
+    });
+    EXPECT_EQ(dlgokcan_lanzaDialogoAceptado_u("modal", nullptr, u"Modal", panel_con_texto("m"), FALSO), 1);
+    EXPECT_TRUE(usuario.comprueba_fin());
+    comp_setActivo(dialogo_getComponente(ventana), FALSO);
+    std::vector<std::string> desactivado = actua_en(w);
+
+    for (const auto &[caso, mensajes] : {std::pair{"covered", tapado}, std::pair{"disabled", desactivado}}) {
+        SCOPED_TRACE(caso);
+        ASSERT_EQ(mensajes.size(), 5u);
+        for (const std::string &mensaje : mensajes) {
+            EXPECT_NE(mensaje.find(caso), std::string::npos) << mensaje;
+            EXPECT_NE(mensaje.find("dialogo \"w\" \"Ventana\" modeless"), std::string::npos) << mensaje;
+        }
+    }
+    EXPECT_TRUE(w.abierto());
+    comp_setActivo(dialogo_getComponente(ventana), CIERTO);
+    w.cancela();
+    EXPECT_FALSE(w.abierto());
+    dialogo_destruye(&ventana);
+}
+
+// An edit that takes three characters: a longer text fails, as the host would get another.
+TEST_F(UsuarioGuion, TypingMoreThanAnEditTakesFails)
+{
+    WCHAR *texto = nullptr;
+    Panel_t *panel = panel_crea("p");
+    panel_anade(panel, edittext_getComp(nousar_edittext_creaConDato_u("corto", &texto, 3)));
+    usuario.espera("d", [](Dialogo &d) {
+        std::vector<std::string> mensajes;
+        {
+            Fallos fallos;
+            d.escribe("corto", "abcd");
+            mensajes = fallos.mensajes();
+        }
+        ASSERT_EQ(mensajes.size(), 1u);
+        EXPECT_NE(mensajes[0].find("could not type into \"corto\" (the text is longer than the edit takes)"),
+                  std::string::npos)
+            << mensajes[0];
+        d.escribe("corto", "abc");
+        d.acepta();
+    });
+    EXPECT_EQ(dlgokcan_lanzaDialogoAceptado_u("d", nullptr, u"D", panel, FALSO), 1);
+    EXPECT_TRUE(usuario.comprueba_fin());
+    EXPECT_EQ(orv2_testing::toma(texto), u"abc");
+}
+
 TEST_F(UsuarioGuion, DescribeGolden)
 {
     ULONG numero = 12;
@@ -173,6 +249,26 @@ TEST_F(UsuarioGuion, DescribeGolden)
     EXPECT_EQ(dlgokcan_mostrarAceptado(dialogo), 0);
     dialogo_destruye(&dialogo);
     EXPECT_TRUE(usuario.comprueba_fin());
+}
+
+// Texts that hold line breaks, tabs, quotes or backslashes stay on their component's line.
+TEST_F(UsuarioGuion, DescribeEscapesTexts)
+{
+    VOBOOL marcado = FALSO;
+    WCHAR *texto = widestr_copia(u"a\nb\"c");
+    Panel_t *raiz = panel_crea("raiz");
+    panel_anade(raiz, nousar_check_crea_u("chk", u"dos\nlíneas\tcon \\", &marcado));
+    panel_anade(raiz, edittext_getComp(nousar_edittext_creaConDato_u("edit", &texto, 65535)));
+    usuario.espera("d", [](Dialogo &d) {
+        EXPECT_EQ(d.describe(), "dialogo \"d\" \"Título \\\"x\\\"\\r\" aceptar_cancelar\n"
+                                "  botones: aceptar=\"Aceptar\" cancelar=\"Cancelar\"\n"
+                                "  panel \"raiz\" caja_vertical\n"
+                                "    check \"chk\" texto=\"dos\\nlíneas\\tcon \\\\\" = [ ]\n"
+                                "    edit \"edit\" = \"a\\nb\\\"c\"\n");
+    });
+    dlgokcan_lanzaDialogoAceptado_u("d", nullptr, u"Título \"x\"\r", raiz, FALSO);
+    EXPECT_TRUE(usuario.comprueba_fin());
+    widestr_destruye(&texto);
 }
 
 // A host whose locale writes decimal commas gets the same text.

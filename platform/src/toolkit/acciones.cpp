@@ -9,6 +9,8 @@
 
 #include <plataforma/asercion.h>
 
+#include <algorithm>
+
 namespace tk {
 
 namespace {
@@ -85,10 +87,26 @@ ULONG pulsa_boton(Boton *b)
 
 }  // namespace
 
+namespace {
+
+// A modal dialog opened after it and still open lies over it.
+bool tapado(const Dialogo_t *dialogo)
+{
+    const std::vector<Dialogo_t *> &abiertos = dialogos_abiertos();
+    auto it = std::find(abiertos.begin(), abiertos.end(), dialogo);
+    return it != abiertos.end() && std::any_of(it + 1, abiertos.end(), [](const Dialogo_t *d) { return !d->modeless; });
+}
+
+}  // namespace
+
 ULONG alcance_dialogo(const Dialogo_t *dialogo)
 {
     if (!abierto_vivo(dialogo))
         return TKUSUARIO_CERRADO;
+    if (!dialogo->activo)
+        return TKUSUARIO_DESACTIVADO;
+    if (tapado(dialogo))
+        return TKUSUARIO_TAPADO;
     return TKUSUARIO_HECHO;
 }
 
@@ -111,7 +129,8 @@ bool acepta(Dialogo_t *dialogo, ULONG resultado)
     if (!abierto(dialogo))
         return false;
     Despacho despacho(dialogo);
-    if (!se_puede_finalizar(dialogo))
+    // A check may have closed or destroyed the dialog itself.
+    if (!se_puede_finalizar(dialogo) || !abierto(dialogo))
         return false;
     acepta_datos(dialogo);
     cierra(dialogo, resultado);
@@ -236,17 +255,16 @@ ULONG escribe(Componente_t *comp, const std::u16string &texto)
     default:
         return TKUSUARIO_OTRA_CLASE;
     }
+    // The edit would stop taking characters, so the host would get another text than the one
+    // typed.
+    if (longitud_maxima != 65535 && texto.size() > longitud_maxima)
+        return TKUSUARIO_NO_CABE;
     Despacho despacho(comp);
     pon_foco(comp);
     lanza_comp(comp, COMP_EVENTO_FOCO);
-    if (comp->muerto)
+    if (comp->muerto || texto == comp->texto)
         return TKUSUARIO_HECHO;
-    std::u16string nuevo = texto;
-    if (longitud_maxima != 65535 && nuevo.size() > longitud_maxima)
-        nuevo.resize(longitud_maxima);
-    if (nuevo == comp->texto)
-        return TKUSUARIO_HECHO;
-    comp->texto = nuevo;
+    comp->texto = texto;
     lanza_comp(comp, COMP_EVENTO_CAMBIO_DATOS);
     return TKUSUARIO_HECHO;
 }

@@ -212,6 +212,11 @@ void engancha(Componente_t *padre, Componente_t *hijo)
     VO_ASSERT(sin_padre);
     if (!sin_padre)
         return;
+    // A child that holds its new parent would close a loop of parents.
+    if (en_arbol(padre, hijo)) {
+        VO_ASSERT(!en_arbol(padre, hijo));
+        return;
+    }
     hijo->padre = padre;
     padre->hijos.push_back(hijo);
 }

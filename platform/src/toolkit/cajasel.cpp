@@ -14,7 +14,7 @@ std::string CajaSel_t::valor_descrito() const
 {
     if (seleccion == VO_ULONG_NINGUNO || seleccion >= opciones.size())
         return "(none)";
-    return "\"" + tk::a_utf8(opciones[seleccion]) + "\"";
+    return tk::entre_comillas(opciones[seleccion]);
 }
 
 namespace {

@@ -14,9 +14,15 @@
 
 namespace {
 
+// Names and types are 8-bit texts of the family's code page.
+std::string entre_comillas(const std::string &texto8)
+{
+    return tk::entre_comillas(tk::de_8bit(texto8.c_str()));
+}
+
 std::string entre_comillas(const std::u16string &texto)
 {
-    return "\"" + tk::a_utf8(texto) + "\"";
+    return tk::entre_comillas(texto);
 }
 
 std::string disposicion(const Panel_t *panel)
@@ -77,7 +83,7 @@ bool capa_oculta(const Componente_t *c)
 
 void linea(std::ostringstream &os, const Componente_t *c, int nivel)
 {
-    os << std::string(static_cast<size_t>(nivel) * 2, ' ') << tk::nombre_tipo(c->tipo) << " \"" << c->nombre << "\"";
+    os << std::string(static_cast<size_t>(nivel) * 2, ' ') << tk::nombre_tipo(c->tipo) << " " << entre_comillas(c->nombre);
     if (c->tipo == tk::Tipo::Panel)
         os << " " << disposicion(static_cast<const Panel_t *>(c));
     os << colocacion(c);
@@ -119,7 +125,7 @@ void linea(std::ostringstream &os, const Componente_t *c, int nivel)
 std::string describe(const Dialogo_t *dialogo)
 {
     std::ostringstream os;
-    os << "dialogo \"" << dialogo->id << "\" " << entre_comillas(dialogo->titulo) << " "
+    os << "dialogo " << entre_comillas(dialogo->id) << " " << entre_comillas(dialogo->titulo) << " "
        << tk::nombre_clase(dialogo->clase);
     if (dialogo->redimensionable)
         os << " redimensionable";
@@ -141,7 +147,7 @@ std::string describe(const Dialogo_t *dialogo)
     if (!dialogo->botones.empty()) {
         os << "  botones:";
         for (const Componente_t *b : dialogo->botones) {
-            os << " " << b->nombre << entre_comillas(b->texto).insert(0, "=");
+            os << " " << tk::escapado(tk::de_8bit(b->nombre.c_str())) << "=" << entre_comillas(b->texto);
             if (!b->activo)
                 os << "(desactivado)";
         }
@@ -150,7 +156,7 @@ std::string describe(const Dialogo_t *dialogo)
     if (!dialogo->linea_mensaje.empty())
         os << "  linea_mensaje: " << entre_comillas(dialogo->linea_mensaje) << "\n";
     for (const tk::DatoAsociado &d : dialogo->datos)
-        os << "  dato: " << d.tipo << "\n";
+        os << "  dato: " << tk::escapado(tk::de_8bit(d.tipo.c_str())) << "\n";
     for (const Componente_t *h : dialogo->hijos)
         linea(os, h, 1);
     return os.str();

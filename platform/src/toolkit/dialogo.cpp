@@ -172,7 +172,10 @@ void dialogo_destruye(struct Dialogo_t **dialogo)
 {
     if (dialogo == nullptr || *dialogo == nullptr)
         return;
-    tk::destruye(*dialogo);
+    // A handler or a script may have destroyed it during its run already: the registry of the
+    // dialogs alive is asked by address, without reading the dialog.
+    if (tk::esta_vivo(*dialogo))
+        tk::destruye(*dialogo);
     *dialogo = nullptr;
 }
 

@@ -36,7 +36,7 @@ void EditText_t::escribe_vinculo()
 
 std::string EditText_t::valor_descrito() const
 {
-    return "\"" + tk::a_utf8(texto) + "\"";
+    return tk::entre_comillas(texto);
 }
 
 namespace {
@@ -132,7 +132,7 @@ void EditULong_t::escribe_vinculo()
 
 std::string EditULong_t::valor_descrito() const
 {
-    return tk::a_utf8(texto);
+    return tk::escapado(texto);
 }
 
 EditDouble_t::EditDouble_t(const char *n, double *d) : Componente_t(tk::Tipo::EditDouble, n), dato(d)
@@ -162,7 +162,7 @@ void EditDouble_t::escribe_vinculo()
 
 std::string EditDouble_t::valor_descrito() const
 {
-    return tk::a_utf8(texto);
+    return tk::escapado(texto);
 }
 
 namespace {

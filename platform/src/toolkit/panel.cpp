@@ -41,6 +41,11 @@ Componente_t *coloca(Panel_t *panel, Componente_t *hijo)
         VO_ASSERT(hijo->padre == NULL);
         return nullptr;
     }
+    // Placed inside its own descendant, it would become its own ancestor.
+    if (tk::en_arbol(panel, hijo)) {
+        VO_ASSERT(!tk::en_arbol(panel, hijo));
+        return nullptr;
+    }
     Disposicion_t *d = panel->disposicion.get();
     if (d->tipo == tk::TipoDisposicion::Dinamica && !panel->hijos.empty()) {
         // A dynamic panel holds one content: the new one replaces it.

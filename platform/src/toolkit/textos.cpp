@@ -52,6 +52,35 @@ std::string a_utf8(const std::u16string &texto)
     return r;
 }
 
+std::string escapado(const std::u16string &texto)
+{
+    std::string r;
+    for (char c : a_utf8(texto)) {
+        switch (c) {
+        case '\n': r += "\\n"; break;
+        case '\r': r += "\\r"; break;
+        case '\t': r += "\\t"; break;
+        case '"': r += "\\\""; break;
+        case '\\': r += "\\\\"; break;
+        default:
+            if (static_cast<unsigned char>(c) < 0x20) {
+                static const char digitos[] = "0123456789ABCDEF";
+                r += "\\x";
+                r += digitos[(c >> 4) & 0xF];
+                r += digitos[c & 0xF];
+            } else {
+                r += c;
+            }
+        }
+    }
+    return r;
+}
+
+std::string entre_comillas(const std::u16string &texto)
+{
+    return "\"" + escapado(texto) + "\"";
+}
+
 char *nuevo_texto_host(const std::u16string &texto)
 {
     return cad_copia_cadena(a_8bit(texto).c_str());

@@ -12,6 +12,10 @@ std::string a_8bit(const std::u16string &texto);
 std::u16string de_wide(const WCHAR *texto);  // null: empty
 // UTF-8 for printing (describe, reports).
 std::string a_utf8(const std::u16string &texto);
+// UTF-8 that keeps to one line: \n, \r, \t, " and \ escaped with a backslash, other control
+// characters as \xHH. `entre_comillas` also puts it between double quotes.
+std::string escapado(const std::u16string &texto);
+std::string entre_comillas(const std::u16string &texto);
 
 // The host's texts: new copies as the string library makes them, and their release.
 char *nuevo_texto_host(const std::u16string &texto);

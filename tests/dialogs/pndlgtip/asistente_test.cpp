@@ -9,7 +9,6 @@
 #include <vector>
 
 using orv2_pruebas::panel_simple;
-using orv2_pruebas::tiene_marca;
 using orv2_testing::Dialogo;
 
 namespace {
@@ -79,7 +78,7 @@ TEST_F(AsistenteCompleto, CancelAndEscapeAsTheLastOptionSays)
         SCOPED_TRACE(escape_cancela ? "Escape cancels" : "Escape does not cancel");
         bool sigue_abierto = false;
         usuario.espera("asistente", [&](Dialogo &d) {
-            EXPECT_EQ(tiene_marca(d, "sin_escape"), escape_cancela == FALSO);
+            EXPECT_EQ(!d.escape_cancela(), escape_cancela == FALSO);
             d.escape();
             sigue_abierto = d.abierto();
             if (sigue_abierto)

@@ -5,7 +5,6 @@
 
 using orv2_pruebas::panel_redimensionable;
 using orv2_pruebas::panel_simple;
-using orv2_pruebas::tiene_marca;
 using orv2_testing::Dialogo;
 
 namespace {
@@ -53,8 +52,8 @@ TEST_F(DialogoModeless, ResizableAsThePanelAndWithoutACallerPointer)
     pndlgtip_lanza_dialogo_modeless_ex_u("libre", nullptr, u"Libre", panel_redimensionable(), FALSO, 0, 0, FALSO,
                                          nullptr);
     Dialogo abierto = usuario.abierto("libre");
-    EXPECT_TRUE(tiene_marca(abierto, "redimensionable"));
-    EXPECT_TRUE(tiene_marca(abierto, "modeless"));
+    EXPECT_TRUE(abierto.redimensionable());
+    EXPECT_TRUE(abierto.modeless());
     abierto.cierra_aspa();
     EXPECT_EQ(componentes_nuevos_vivos(), 0) << "closed and destroyed";
 }

@@ -6,10 +6,8 @@
 
 #include <string>
 
-using orv2_pruebas::clase;
 using orv2_pruebas::panel_redimensionable;
 using orv2_pruebas::panel_simple;
-using orv2_pruebas::tiene_marca;
 using orv2_testing::Dialogo;
 
 namespace {
@@ -72,11 +70,11 @@ TEST_F(TiposDialogo, EachTypeBuildsItsDialogAndAnswersForEachWayOfClosingIt)
             usuario.espera("tipo", [&](Dialogo &d) {
                 EXPECT_EQ(d.id(), "tipo");
                 EXPECT_EQ(d.titulo(), "Tipo");
-                EXPECT_EQ(clase(d), caso.clase);
+                EXPECT_EQ(d.clase(), caso.clase);
                 if (caso.redimensionable != NO_SE_MIRA) {
-                    EXPECT_EQ(tiene_marca(d, "redimensionable"), caso.redimensionable == 1);
+                    EXPECT_EQ(d.redimensionable(), caso.redimensionable == 1);
                 }
-                EXPECT_EQ(tiene_marca(d, "sin_escape"), caso.escape == SIGUE_ABIERTO);
+                EXPECT_EQ(!d.escape_cancela(), caso.escape == SIGUE_ABIERTO);
                 EXPECT_EQ(d.busca("aceptar") != nullptr, caso.boton_aceptar);
                 EXPECT_EQ(d.busca("cancelar") != nullptr, caso.boton_cancelar);
                 switch (accion) {
@@ -130,7 +128,7 @@ TEST_F(TiposDialogo, ResizableAsThePanelFollowsThePanelShown)
         for (bool redimensionable : {false, true}) {
             SCOPED_TRACE("type " + std::to_string(tipo) + (redimensionable ? ", resizable panel" : ""));
             usuario.espera("tipo", [&](Dialogo &d) {
-                EXPECT_EQ(tiene_marca(d, "redimensionable"), redimensionable);
+                EXPECT_EQ(d.redimensionable(), redimensionable);
                 d.cierra_aspa();
             });
             pndlgtip_lanza_dialogo_u("tipo", nullptr, u"Tipo", redimensionable ? panel_redimensionable() : panel_simple(),
@@ -139,9 +137,9 @@ TEST_F(TiposDialogo, ResizableAsThePanelFollowsThePanelShown)
         }
     }
     // Fixed and resizable types ignore the panel.
-    usuario.espera("fijo", [](Dialogo &d) { EXPECT_FALSE(tiene_marca(d, "redimensionable")); });
+    usuario.espera("fijo", [](Dialogo &d) { EXPECT_FALSE(d.redimensionable()); });
     pndlgtip_lanza_dialogo_u("fijo", nullptr, u"Fijo", panel_redimensionable(), TIPO_DLG_ACEPTAR_CANCELAR);
-    usuario.espera("opciones", [](Dialogo &d) { EXPECT_FALSE(tiene_marca(d, "redimensionable")); });
+    usuario.espera("opciones", [](Dialogo &d) { EXPECT_FALSE(d.redimensionable()); });
     pndlgtip_lanza_dialogo_u("opciones", nullptr, u"Opciones", panel_redimensionable(), TIPO_DLG_OPCIONES);
     usuario.comprueba_fin();
 }

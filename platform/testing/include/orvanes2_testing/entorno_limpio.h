@@ -11,11 +11,14 @@
 
 namespace orv2_testing {
 
-// Before each test: no assertion report, no suppression variable (VEMOTEST,
-// VEMO_NO_MOSTRAR_DIALOGOS, ENPRUEBA_HE_2013), an empty message log, an empty settings store
-// in memory, and a new empty scratch folder. After it: fails the test if the assertion
-// service recorded a report that the test did not take, and removes the scratch folder.
-// Each test gets a fresh scripted user: any dialog it shows must be expected (`usuario`).
+// Before each test, everything a test can set is put back: no assertion report (and reports
+// printed), no suppression variable (VEMOTEST, VEMO_NO_MOSTRAR_DIALOGOS, ENPRUEBA_HE_2013), an
+// empty message log, an empty settings store in memory that allows asking, the default
+// language, the hourglass hidden, the toolkit's counters from zero, no identifier prefix for
+// the typed dialogs, the default reporter, and a new empty scratch folder. Each test gets a
+// fresh scripted user: any dialog it shows must be expected (`usuario`). After it, the test
+// fails if it expected dialogs and never checked them, left a dialog alive (each is destroyed
+// then), or left an assertion report it did not take; the scratch folder is removed.
 class EntornoLimpio : public ::testing::Test {
 protected:
     void SetUp() override;
@@ -29,7 +32,10 @@ protected:
     UsuarioGuion usuario;
 
 private:
+    void pon_a_cero();
+
     std::filesystem::path carpeta_temporal_;
+    std::vector<uint64_t> dialogos_previos_;  // alive when the test began: not its own
 };
 
 }  // namespace orv2_testing

@@ -2,12 +2,13 @@
 // See docs/testing.md.
 #pragma once
 
+#include <orvanes2_testing/informador.h>
+
 #include <plataforma/toolkit.h>
 #include <plataforma/toolkit/usuario.h>
 
 #include <deque>
 #include <functional>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -17,9 +18,10 @@ namespace orv2_testing {
 // for nesting ("tabla/celda_2_3": a "celda_2_3" inside the first "tabla"); the dialog's own
 // buttons are "aceptar", "cancelar", "si", "no", "boton1".."boton3", "ayuda", "anterior",
 // "siguiente", "finalizar". An action that cannot be done (no such component, disabled,
-// hidden, read-only, dialog closed) fails the test. Every receptor has run when it returns.
-// A handler may destroy the dialog (a modeless one's close receptor does): from then on it is
-// not open, and dialogo() is null.
+// hidden, read-only, a text too long for its edit, the dialog closed, disabled or under a
+// modal dialog) fails the test at the line of the call. Every receptor has run when it
+// returns. A handler may destroy the dialog (a modeless one's close receptor does): from then
+// on it is not open, and dialogo() is null.
 class Dialogo {
 public:
     explicit Dialogo(Dialogo_t *dialogo);
@@ -29,42 +31,60 @@ public:
     std::string id() const;
     std::string titulo() const;  // UTF-8
     bool abierto() const;
+    // Its kind as describe prints it ("aceptar_cancelar", "pregunta", "aviso"...) and its
+    // flags; "" and false once it is gone.
+    std::string clase() const;
+    bool redimensionable() const;
+    bool modeless() const;
+    bool escape_cancela() const;
+    bool barra_fina() const;
+    bool ventana_principal() const;
+    bool activo() const;
+    // The message of one of the toolkit's own boxes (UTF-8); empty for any other dialog.
+    std::string mensaje() const;
+
     // The component at `ruta`, or null (without failing).
     Componente_t *busca(const std::string &ruta) const;
     // The component at `ruta`; fails the test when there is none.
-    Componente_t *componente(const std::string &ruta) const;
+    Componente_t *componente(const std::string &ruta, Lugar lugar = Lugar::current()) const;
     // The component of this dialog that has the focus (set by code or by typing), or null.
     Componente_t *foco() const;
 
     // Typing into an edit (focus, then data changed). Texts are UTF-8.
-    void escribe(const std::string &ruta, const std::string &texto);
+    void escribe(const std::string &ruta, const std::string &texto, Lugar lugar = Lugar::current());
     // A click on a button, check, or any component with action receptors.
-    void pulsa(const std::string &ruta);
+    void pulsa(const std::string &ruta, Lugar lugar = Lugar::current());
     // Choosing item `indice` of a combo box.
-    void selecciona(const std::string &ruta, ULONG indice);
+    void selecciona(const std::string &ruta, ULONG indice, Lugar lugar = Lugar::current());
     // The mouse: slot RATON_* at the component's point x, y with button 1 (left) or 2 (right)
     // and TECLA_MOD_* modifiers; a double click is a click, then the double click.
     void raton(const std::string &ruta, ULONG ranura, ULONG x = 0, ULONG y = 0, ULONG boton = 1,
-               ULONG modificadores = 0);
-    void doble_click(const std::string &ruta) { raton(ruta, RATON_DOBLE_CLIC); }
+               ULONG modificadores = 0, Lugar lugar = Lugar::current());
+    void doble_click(const std::string &ruta, Lugar lugar = Lugar::current())
+    {
+        raton(ruta, RATON_DOBLE_CLIC, 0, 0, 1, 0, lugar);
+    }
     // A key (a Windows key code: 0x0D Enter, 0x1B Escape) with TECLA_MOD_* modifiers.
-    void tecla(const std::string &ruta, ULONG codigo, ULONG modificadores = 0);
-    void acepta();
-    void cancela();
-    void escape();
-    void cierra_aspa();
+    void tecla(const std::string &ruta, ULONG codigo, ULONG modificadores = 0, Lugar lugar = Lugar::current());
+    void acepta(Lugar lugar = Lugar::current());
+    void cancela(Lugar lugar = Lugar::current());
+    void escape(Lugar lugar = Lugar::current());
+    void cierra_aspa(Lugar lugar = Lugar::current());
 
     // The dialog as an indented text tree (see describe below).
     std::string describe() const;
 
 private:
+    void comprueba(ULONG motivo, const std::string &accion, const Lugar &lugar) const;
+
     Dialogo_t *dialogo_;
     uint64_t serie_;
+    std::string id_;  // for messages once it is gone
 };
 
 // An open dialog as an indented, deterministic text tree: a line for the dialog (identifier,
 // title, kind, flags), a line for its buttons, then one line per component: kind, name, layout
-// or placement, text, value and state.
+// or placement, text, value and state. Texts are quoted with \n, \t, \r, \" and \\ escaped.
 std::string describe(Dialogo_t *dialogo);
 
 // Installed while it lives; each modal dialog is served by the next expectation.
@@ -79,9 +99,14 @@ public:
 
     // The next dialog is matched by its identifier (with or without the prefix given to
     // set_prefijo) or its title (UTF-8). Without a script it is answered as Enter answers.
-    void espera(const std::string &dialogo, Guion guion = {});
+    // Failures about it point at the line of this call.
+    void espera(const std::string &dialogo, Guion guion = {}, Lugar lugar = Lugar::current());
     // As espera, and skipped when a dialog that it does not match comes instead.
-    void espera_opcional(const std::string &dialogo, Guion guion = {});
+    void espera_opcional(const std::string &dialogo, Guion guion = {}, Lugar lugar = Lugar::current());
+    // One of the toolkit's own boxes, by its identifier ("dlgavis_preguntar"...) or its kind
+    // ("pregunta", "aviso"), and its whole message text (UTF-8).
+    void espera_caja(const std::string &caja, const std::string &mensaje, Guion guion = {},
+                     Lugar lugar = Lugar::current());
     // The prefix that dialog identifiers carry (the host's process-wide prefix).
     void set_prefijo(const std::string &prefijo);
 
@@ -96,7 +121,7 @@ public:
     const std::vector<std::string> &atendidos() const { return atendidos_; }
 
     // An open dialog (a modeless one, say), matched as espera matches; fails when none.
-    Dialogo abierto(const std::string &dialogo);
+    Dialogo abierto(const std::string &dialogo, Lugar lugar = Lugar::current());
 
     // Called by the toolkit's modal run.
     void atiende(Dialogo_t *dialogo);
@@ -106,9 +131,13 @@ private:
         std::string dialogo;
         Guion guion;
         bool opcional;
+        Lugar lugar;
+        bool caja = false;
+        std::string mensaje;  // of a box
     };
-    bool coincide(const Dialogo_t *dialogo, const std::string &patron) const;
-    void falla(const std::string &mensaje);
+    bool coincide(Dialogo_t *dialogo, const std::string &patron) const;
+    bool coincide(Dialogo_t *dialogo, const Espera &espera) const;
+    void falla(const std::string &mensaje, const Lugar &lugar);
 
     std::deque<Espera> esperas_;
     std::vector<std::string> fallos_;
