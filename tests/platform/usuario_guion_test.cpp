@@ -6,7 +6,9 @@
 #include <orvanes2_testing/entorno_limpio.h>
 #include <orvanes2_testing/textos.h>
 
+#include <plataforma/asercion.h>
 #include <plataforma/cadenas.h>
+#include <plataforma/mensajes.h>
 #include <plataforma/toolkit.h>
 
 #include <gtest/gtest-spi.h>
@@ -30,6 +32,17 @@ public:
         std::vector<std::string> r;
         for (int i = 0; i < resultados_.size(); ++i)
             r.emplace_back(resultados_.GetTestPartResult(i).message());
+        return r;
+    }
+    // "file:line" of each failure.
+    std::vector<std::string> lugares() const
+    {
+        std::vector<std::string> r;
+        for (int i = 0; i < resultados_.size(); ++i) {
+            const ::testing::TestPartResult &resultado = resultados_.GetTestPartResult(i);
+            r.push_back(std::string(resultado.file_name() != nullptr ? resultado.file_name() : "") + ":" +
+                        std::to_string(resultado.line_number()));
+        }
         return r;
     }
 
@@ -208,6 +221,74 @@ TEST_F(UsuarioGuion, TypingMoreThanAnEditTakesFails)
     EXPECT_EQ(dlgokcan_lanzaDialogoAceptado_u("d", nullptr, u"D", panel, FALSO), 1);
     EXPECT_TRUE(usuario.comprueba_fin());
     EXPECT_EQ(orv2_testing::toma(texto), u"abc");
+}
+
+// A failure points at the test's line: the expectation's for a dialog never shown or a
+// dialog it did not match, the action's for an action that cannot be done.
+TEST_F(UsuarioGuion, FailuresPointAtTheTestsLine)
+{
+    auto aqui = [](int linea) { return std::string(__FILE__) + ":" + std::to_string(linea); };
+    std::vector<std::string> lugares;
+    {
+        Fallos fallos;
+        int linea_espera = __LINE__ + 1;
+        usuario.espera("primero", [&](Dialogo &d) { lugares.push_back(aqui(__LINE__)), d.pulsa("no_existe"); });
+        usuario.espera("segundo");
+        dlgokcan_lanzaDialogoAceptado_u("primero", nullptr, u"Primero", panel_con_texto("p"), FALSO);
+        dlgokcan_lanzaDialogoAceptado_u("otro", nullptr, u"Otro", panel_con_texto("p"), FALSO);
+        usuario.comprueba_fin();
+        lugares.insert(lugares.end(), {aqui(linea_espera + 1), aqui(linea_espera + 1)});
+        EXPECT_EQ(fallos.lugares(), lugares);
+    }
+}
+
+// The toolkit's own boxes, expected by kind or identifier and their message.
+TEST_F(UsuarioGuion, BoxesAreMatchedByKindAndMessage)
+{
+    usuario.espera_caja("pregunta", "¿Borrar la fila?", [](Dialogo &d) {
+        EXPECT_EQ(d.mensaje(), "¿Borrar la fila?");
+        EXPECT_EQ(d.clase(), "pregunta");
+        d.pulsa("si");
+    });
+    usuario.espera_caja("dlgavis_fallo", "No se pudo leer");
+    usuario.espera_caja("aviso", "Otro texto");
+    EXPECT_EQ(dlgavis_preguntar_u(nullptr, u"¿Borrar la fila?"), 1);
+    dlgavis_fallo_u(nullptr, u"No se pudo leer");
+    std::vector<std::string> mensajes;
+    {
+        Fallos fallos;
+        dlgavis_aviso_u(nullptr, u"Un texto");
+        usuario.comprueba_fin();
+        mensajes = fallos.mensajes();
+    }
+    ASSERT_EQ(mensajes.size(), 2u);
+    EXPECT_NE(mensajes[0].find("unexpected dialog \"dlgavis_aviso\" (\"Aviso\"), expected \"aviso\" saying \"Otro texto\""),
+              std::string::npos)
+        << mensajes[0];
+    EXPECT_EQ(usuario.atendidos(), (std::vector<std::string>{"dlgavis_preguntar", "dlgavis_fallo"}));
+}
+
+// What one test leaves behind does not reach the next: a dialog left alive fails the test and
+// is destroyed, and the settings it changed are put back.
+TEST_F(UsuarioGuion, TheFixtureCleansUpAfterATest)
+{
+    Dialogo_t *abierta = dialogo_creaModeless("abierta", nullptr, "Abierta");
+    dialogo_abrir(abierta);
+    dlgokcan_crea_u("viva", nullptr, u"Viva", panel_crea("p"), CIERTO, FALSO);
+    mensajes_set_idioma_actual(MENSAJES_IDIOMA_INGLES);
+    error_interno_set_imprime(FALSO);
+    std::vector<std::string> mensajes;
+    {
+        Fallos fallos;
+        TearDown();
+        mensajes = fallos.mensajes();
+    }
+    SetUp();
+    ASSERT_EQ(mensajes.size(), 2u);
+    EXPECT_NE(mensajes[0].find("the test left dialog \"viva\" alive; destroyed now"), std::string::npos);
+    EXPECT_NE(mensajes[1].find("the test left dialog \"abierta\" open; destroyed now"), std::string::npos);
+    EXPECT_EQ(tkusuario_num_vivos(), 0u);
+    EXPECT_EQ(mensajes_idioma_actual(), MENSAJES_IDIOMA_ESPANOL);
 }
 
 TEST_F(UsuarioGuion, DescribeGolden)

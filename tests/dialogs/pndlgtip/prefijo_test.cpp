@@ -37,6 +37,19 @@ TEST_F(PrefijoDialogo, ThePrefixIsHeldByPointerAndFollowedWhenChangedInPlace)
     EXPECT_EQ(id_recibido(usuario, "avisos"), "avisos");
 }
 
+// A prefix set from a test's own text does not outlive the test.
+TEST_F(PrefijoDialogo, TheNextTestStartsWithoutPrefix)
+{
+    {
+        std::string prefijo = "local_";
+        pndlgtip_set_prefijo_id_dialogo(prefijo.c_str());
+        EXPECT_EQ(id_recibido(usuario, "avisos"), "local_avisos");
+        TearDown();
+    }
+    SetUp();
+    EXPECT_EQ(id_recibido(usuario, "avisos"), "avisos");
+}
+
 TEST_F(PrefijoDialogo, TheModelessDialogAndTheAssistantCarryThePrefix)
 {
     pndlgtip_set_prefijo_id_dialogo("pre_");
