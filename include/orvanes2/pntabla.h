@@ -43,6 +43,10 @@ VO_EXTERN_C_BEGIN
 
 /* A table; opaque. */
 struct pntabla_t;
+/* A units object of the units library and a unit of use of the unit-configuration library;
+   the host's, borrowed by the cells that use them. */
+struct vemoud_unidades_t;
+struct voudcuso_t;
 
 /* Regeneration kinds, the answer of change callbacks and of button actions that regenerate. */
 #define i_TREGEN_NINGUNA 0u                      /* nothing */
@@ -255,6 +259,391 @@ ORV2_EXPORT const void *pntabla_nousar_get_item_dato_fila_seleccionada_const(con
    replaces the table's contents. Hosts call the typed macro below. */
 ORV2_EXPORT void pntabla_nousar_append_dato_asociado_destruir(struct pntabla_t *pntabla, void *dato,
                                                               vo_destructor_t destruye);
+
+/* ---- Cells ----
+   Each appender places one cell, which covers a block: the _en_bloque forms take its first and
+   last rows and columns (both included), the others one cell at (fila, columna). The cell
+   appended last is the one the modifiers below act on. A cell refused (a block past the limits
+   or inverted, a required argument missing) destroys what it was given and leaves no last cell,
+   so the modifiers that follow report. A cell at a corner where one already starts is not
+   refused: lookups find the first. */
+
+/* ---- Empty cells ---- */
+
+/* An empty cell of colour code 1 (the rows' background). */
+ORV2_EXPORT void pntabla_append_dato_vacio(struct pntabla_t *pntabla, ULONG fila, ULONG columna);
+ORV2_EXPORT void pntabla_append_dato_vacio_en_bloque(struct pntabla_t *pntabla, ULONG fila_ini, ULONG colu_ini,
+                                                     ULONG fila_fin, ULONG colu_fin);
+/* An empty cell of colour code `color` (see the colours below). */
+ORV2_EXPORT void pntabla_append_dato_vacio_con_color(struct pntabla_t *pntabla, ULONG fila, ULONG columna,
+                                                     ULONG color);
+ORV2_EXPORT void pntabla_append_dato_vacio_en_bloque_con_color(struct pntabla_t *pntabla, ULONG fila_ini,
+                                                               ULONG colu_ini, ULONG fila_fin, ULONG colu_fin,
+                                                               ULONG color);
+/* A label showing the empty-value text "--" (pntabla_texto_celda_vacia). */
+ORV2_EXPORT void pntabla_append_dato_vacio_texto(struct pntabla_t *pntabla, ULONG fila, ULONG columna);
+ORV2_EXPORT void pntabla_append_dato_vacio_texto_en_bloque(struct pntabla_t *pntabla, ULONG fila_ini,
+                                                           ULONG colu_ini, ULONG fila_fin, ULONG colu_fin);
+
+/* ---- Images ----
+   `imagen` is taken over (null: the cell shows empty); `modo_imagen` 0 or 1. */
+
+ORV2_EXPORT void pntabla_append_dato_imagen_u(struct pntabla_t *pntabla, ULONG fila, ULONG columna,
+                                              struct Imagen_t *imagen, const WCHAR *tooltip, ULONG modo_imagen);
+ORV2_EXPORT void pntabla_append_dato_imagen_en_bloque_u(struct pntabla_t *pntabla, ULONG fila_ini, ULONG colu_ini,
+                                                        ULONG fila_fin, ULONG colu_fin, struct Imagen_t *imagen,
+                                                        const WCHAR *tooltip, ULONG modo_imagen);
+ORV2_EXPORT void pntabla_append_dato_imagen_en_bloque(struct pntabla_t *pntabla, ULONG fila_ini, ULONG colu_ini,
+                                                      ULONG fila_fin, ULONG colu_fin, struct Imagen_t *imagen,
+                                                      const char *tooltip, ULONG modo_imagen);
+/* The image comes from `callback_imagen` (answers a new image, taken over) each time the cell
+   is built; no tooltip. */
+ORV2_EXPORT void pntabla_append_dato_callback_imagen_en_bloque(struct pntabla_t *pntabla, ULONG fila_ini,
+                                                               ULONG colu_ini, ULONG fila_fin, ULONG colu_fin,
+                                                               Callback **callback_imagen, ULONG modo_imagen);
+
+/* ---- Labels ----
+   A fixed text (copied; a null one is reported and shows nothing) with its alignment code and
+   weight. The tooltip is kept only when it differs from the text. */
+
+ORV2_EXPORT void pntabla_append_dato_etiqueta_u(struct pntabla_t *pntabla, ULONG fila, ULONG columna,
+                                                const WCHAR *texto, const WCHAR *tooltip, ULONG alineacion,
+                                                VOBOOL negrita);
+ORV2_EXPORT void pntabla_append_dato_etiqueta(struct pntabla_t *pntabla, ULONG fila, ULONG columna,
+                                              const char *texto, const char *tooltip, ULONG alineacion,
+                                              VOBOOL negrita);
+ORV2_EXPORT void pntabla_append_dato_etiqueta_en_bloque_u(struct pntabla_t *pntabla, ULONG fila_ini,
+                                                          ULONG colu_ini, ULONG fila_fin, ULONG colu_fin,
+                                                          const WCHAR *texto, const WCHAR *tooltip,
+                                                          ULONG alineacion, VOBOOL negrita);
+ORV2_EXPORT void pntabla_append_dato_etiqueta_en_bloque(struct pntabla_t *pntabla, ULONG fila_ini, ULONG colu_ini,
+                                                        ULONG fila_fin, ULONG colu_fin, const char *texto,
+                                                        const char *tooltip, ULONG alineacion, VOBOOL negrita);
+/* With an indentation and an icon before the text (taken over; may be null). */
+ORV2_EXPORT void pntabla_append_dato_etiqueta_con_icono_en_bloque_u(struct pntabla_t *pntabla, ULONG fila_ini,
+                                                                    ULONG colu_ini, ULONG fila_fin,
+                                                                    ULONG colu_fin, const WCHAR *texto,
+                                                                    const WCHAR *tooltip, ULONG alineacion,
+                                                                    VOBOOL negrita, ULONG sangria,
+                                                                    struct Imagen_t *icono);
+ORV2_EXPORT void pntabla_append_dato_etiqueta_con_icono_en_bloque(struct pntabla_t *pntabla, ULONG fila_ini,
+                                                                  ULONG colu_ini, ULONG fila_fin, ULONG colu_fin,
+                                                                  const char *texto, const char *tooltip,
+                                                                  ULONG alineacion, VOBOOL negrita, ULONG sangria,
+                                                                  struct Imagen_t *icono);
+/* The text is the answer of `callback_get_texto_callback` (required: a missing one is reported
+   and no cell appended), a new wide text launched at once and whenever the cell refreshes. */
+ORV2_EXPORT void pntabla_append_dato_etiqueta_u_callback(struct pntabla_t *pntabla, ULONG fila, ULONG columna,
+                                                         Callback **callback_get_texto_callback,
+                                                         uint16_t longitud_maxima, ULONG alineacion,
+                                                         VOBOOL negrita);
+/* The label of a number: "%lu" of `valor`. */
+ORV2_EXPORT void pntabla_append_dato_etiqueta_ulong(struct pntabla_t *pntabla, ULONG fila, ULONG columna,
+                                                    ULONG valor, const char *tooltip, ULONG alineacion,
+                                                    VOBOOL negrita);
+ORV2_EXPORT void pntabla_append_dato_etiqueta_ulong_en_bloque(struct pntabla_t *pntabla, ULONG fila_ini,
+                                                              ULONG colu_ini, ULONG fila_fin, ULONG colu_fin,
+                                                              ULONG valor, const char *tooltip, ULONG alineacion,
+                                                              VOBOOL negrita);
+ORV2_EXPORT void pntabla_append_dato_etiqueta_ulong_en_bloque_u(struct pntabla_t *pntabla, ULONG fila_ini,
+                                                                ULONG colu_ini, ULONG fila_fin, ULONG colu_fin,
+                                                                ULONG valor, const WCHAR *tooltip,
+                                                                ULONG alineacion, VOBOOL negrita);
+/* The label of a real: the basic services' text of `valor` with the four format values,
+   passed on unchanged (convers_texto_ex). */
+ORV2_EXPORT void pntabla_append_dato_etiqueta_double_u(struct pntabla_t *pntabla, ULONG fila, ULONG columna,
+                                                       double valor, ULONG formato1, ULONG formato2,
+                                                       uint16_t formato3, uint16_t formato4, const WCHAR *tooltip,
+                                                       ULONG alineacion, VOBOOL negrita);
+ORV2_EXPORT void pntabla_append_dato_etiqueta_double(struct pntabla_t *pntabla, ULONG fila, ULONG columna,
+                                                     double valor, ULONG formato1, ULONG formato2,
+                                                     uint16_t formato3, uint16_t formato4, const char *tooltip,
+                                                     ULONG alineacion, VOBOOL negrita);
+ORV2_EXPORT void pntabla_append_dato_etiqueta_double_en_bloque_u(struct pntabla_t *pntabla, ULONG fila_ini,
+                                                                 ULONG colu_ini, ULONG fila_fin, ULONG colu_fin,
+                                                                 double valor, ULONG formato1, ULONG formato2,
+                                                                 uint16_t formato3, uint16_t formato4,
+                                                                 const WCHAR *tooltip, ULONG alineacion,
+                                                                 VOBOOL negrita);
+ORV2_EXPORT void pntabla_append_dato_etiqueta_double_en_bloque(struct pntabla_t *pntabla, ULONG fila_ini,
+                                                               ULONG colu_ini, ULONG fila_fin, ULONG colu_fin,
+                                                               double valor, ULONG formato1, ULONG formato2,
+                                                               uint16_t formato3, uint16_t formato4,
+                                                               const char *tooltip, ULONG alineacion,
+                                                               VOBOOL negrita);
+/* The label of a value in units (`unidades` borrowed), with the unit when `con_unidades` is 1. */
+ORV2_EXPORT void pntabla_append_dato_etiqueta_double_vemoud(struct pntabla_t *pntabla, ULONG fila, ULONG columna,
+                                                            double valor, const struct vemoud_unidades_t *unidades,
+                                                            VOBOOL con_unidades, const char *tooltip,
+                                                            ULONG alineacion, VOBOOL negrita);
+ORV2_EXPORT void pntabla_append_dato_etiqueta_double_vemoud_en_bloque(struct pntabla_t *pntabla, ULONG fila_ini,
+                                                                      ULONG colu_ini, ULONG fila_fin,
+                                                                      ULONG colu_fin, double valor,
+                                                                      const struct vemoud_unidades_t *unidades,
+                                                                      VOBOOL con_unidades, const char *tooltip,
+                                                                      ULONG alineacion, VOBOOL negrita);
+ORV2_EXPORT void pntabla_append_dato_etiqueta_double_vemoud_en_bloque_u(struct pntabla_t *pntabla,
+                                                                        ULONG fila_ini, ULONG colu_ini,
+                                                                        ULONG fila_fin, ULONG colu_fin,
+                                                                        double valor,
+                                                                        const struct vemoud_unidades_t *unidades,
+                                                                        VOBOOL con_unidades, const WCHAR *tooltip,
+                                                                        ULONG alineacion, VOBOOL negrita);
+/* The label of a value in a unit of use (`udc` borrowed) with its two format values, passed on
+   unchanged (voudcuso_texto_ex). */
+ORV2_EXPORT void pntabla_append_dato_etiqueta_double_udc_u(struct pntabla_t *pntabla, ULONG fila, ULONG columna,
+                                                           double valor, const struct voudcuso_t *udc,
+                                                           uint16_t formato1, uint16_t formato2,
+                                                           const WCHAR *tooltip, ULONG alineacion, VOBOOL negrita);
+ORV2_EXPORT void pntabla_append_dato_etiqueta_double_udc_en_bloque_u(struct pntabla_t *pntabla, ULONG fila_ini,
+                                                                     ULONG colu_ini, ULONG fila_fin,
+                                                                     ULONG colu_fin, double valor,
+                                                                     const struct voudcuso_t *udc,
+                                                                     uint16_t formato1, uint16_t formato2,
+                                                                     const WCHAR *tooltip, ULONG alineacion,
+                                                                     VOBOOL negrita);
+
+/* ---- Texts ----
+   `longitud_maxima` limits what the user may type; a cell that is not `editable` only shows. */
+
+/* Bound to the host's 8-bit text `*dato_texto` (borrowed; the edit replaces it with a new copy,
+   freed with vemostr_destruye). Not converted: the cell holds 8-bit text. */
+ORV2_EXPORT void pntabla_append_dato_texto(struct pntabla_t *pntabla, ULONG fila, ULONG columna, char **dato_texto,
+                                           uint16_t longitud_maxima, VOBOOL editable);
+ORV2_EXPORT void pntabla_append_dato_texto_en_bloque(struct pntabla_t *pntabla, ULONG fila_ini, ULONG colu_ini,
+                                                     ULONG fila_fin, ULONG colu_fin, char **dato_texto,
+                                                     uint16_t longitud_maxima, VOBOOL editable);
+/* Bound to the host's wide text `*dato_texto` (borrowed; replaced as above, freed with
+   widestr_destruye). */
+ORV2_EXPORT void pntabla_append_dato_texto_u(struct pntabla_t *pntabla, ULONG fila, ULONG columna,
+                                             WCHAR **dato_texto, uint16_t longitud_maxima, VOBOOL editable);
+ORV2_EXPORT void pntabla_append_dato_texto_en_bloque_u(struct pntabla_t *pntabla, ULONG fila_ini, ULONG colu_ini,
+                                                       ULONG fila_fin, ULONG colu_fin, WCHAR **dato_texto,
+                                                       uint16_t longitud_maxima, VOBOOL editable);
+/* The text comes from `callback_get_texto_callback` (required: a missing one is reported and no
+   cell appended), launched at once; it answers a new wide text or null. An edited text goes to
+   `callback_set_texto` (may be null) with the text's address. */
+ORV2_EXPORT void pntabla_append_dato_texto_u_callback(struct pntabla_t *pntabla, ULONG fila, ULONG columna,
+                                                      Callback **callback_get_texto_callback,
+                                                      Callback **callback_set_texto, uint16_t longitud_maxima,
+                                                      VOBOOL editable, ULONG alineacion, VOBOOL negrita);
+ORV2_EXPORT void pntabla_append_dato_texto_u_callback_en_bloque(struct pntabla_t *pntabla, ULONG fila_ini,
+                                                                ULONG colu_ini, ULONG fila_fin, ULONG colu_fin,
+                                                                Callback **callback_get_texto_callback,
+                                                                Callback **callback_set_texto,
+                                                                uint16_t longitud_maxima, VOBOOL editable,
+                                                                ULONG alineacion, VOBOOL negrita);
+
+/* ---- Numbers ---- */
+
+/* Bound to the host's `*dato_ulong` (borrowed), edited between `minimo` and `maximo`. */
+ORV2_EXPORT void pntabla_append_dato_ulong(struct pntabla_t *pntabla, ULONG fila, ULONG columna, ULONG *dato_ulong,
+                                           ULONG minimo, ULONG maximo, uint16_t longitud_maxima, VOBOOL editable);
+ORV2_EXPORT void pntabla_append_dato_ulong_en_bloque(struct pntabla_t *pntabla, ULONG fila_ini, ULONG colu_ini,
+                                                     ULONG fila_fin, ULONG colu_fin, ULONG *dato_ulong,
+                                                     ULONG minimo, ULONG maximo, uint16_t longitud_maxima,
+                                                     VOBOOL editable);
+/* Bound to the host's `*valor` (borrowed), with its limits, the precision of their check and a
+   unit-conversion code (145: none). */
+ORV2_EXPORT void pntabla_append_dato_double(struct pntabla_t *pntabla, ULONG fila, ULONG columna, double *valor,
+                                            double minimo, double maximo, double precision, ULONG conversion,
+                                            uint16_t longitud_maxima, VOBOOL editable);
+ORV2_EXPORT void pntabla_append_dato_double_en_bloque(struct pntabla_t *pntabla, ULONG fila_ini, ULONG colu_ini,
+                                                      ULONG fila_fin, ULONG colu_fin, double *valor, double minimo,
+                                                      double maximo, double precision, ULONG conversion,
+                                                      uint16_t longitud_maxima, VOBOOL editable);
+/* As above; a value at an end of the range shows `texto_simbolo` (copied) in the text layer. */
+ORV2_EXPORT void pntabla_append_dato_double_en_bloque_con_simbolo_valor_extremos_rango(
+    struct pntabla_t *pntabla, ULONG fila_ini, ULONG colu_ini, ULONG fila_fin, ULONG colu_fin, double *valor,
+    double minimo, double maximo, double precision, ULONG conversion, uint16_t longitud_maxima, VOBOOL editable,
+    const WCHAR *texto_simbolo);
+/* In the units of `unidades` (borrowed): no limits, the units convert. */
+ORV2_EXPORT void pntabla_append_dato_double_en_bloque_vemoud(struct pntabla_t *pntabla, ULONG fila_ini,
+                                                             ULONG colu_ini, ULONG fila_fin, ULONG colu_fin,
+                                                             double *valor, struct vemoud_unidades_t *unidades,
+                                                             uint16_t longitud_maxima, VOBOOL editable);
+/* In the unit of use `udc` (borrowed): no limits, the unit converts; the one-cell form allows
+   8 characters. */
+ORV2_EXPORT void pntabla_append_dato_double_en_bloque_udc(struct pntabla_t *pntabla, ULONG fila_ini,
+                                                          ULONG colu_ini, ULONG fila_fin, ULONG colu_fin,
+                                                          double *valor, struct voudcuso_t *udc,
+                                                          uint16_t longitud_maxima, VOBOOL editable);
+ORV2_EXPORT void pntabla_append_dato_double_udc(struct pntabla_t *pntabla, ULONG fila, ULONG columna, double *valor,
+                                                struct voudcuso_t *udc, VOBOOL editable);
+
+/* ---- Checks ----
+   `aspecto` 0 is a check box, 1 to 5 a pair of state icons. */
+
+/* Bound to the host's `*valor` (required: a missing one is reported and no cell appended),
+   with a label (copied; may be null). */
+ORV2_EXPORT void pntabla_append_dato_vobool_u(struct pntabla_t *pntabla, ULONG fila, ULONG columna, VOBOOL *valor,
+                                              const WCHAR *etiqueta, const WCHAR *tooltip, VOBOOL editable,
+                                              ULONG aspecto);
+ORV2_EXPORT void pntabla_append_dato_vobool(struct pntabla_t *pntabla, ULONG fila, ULONG columna, VOBOOL *valor,
+                                            const char *etiqueta, const char *tooltip, VOBOOL editable,
+                                            ULONG aspecto);
+ORV2_EXPORT void pntabla_append_dato_vobool_en_bloque_u(struct pntabla_t *pntabla, ULONG fila_ini, ULONG colu_ini,
+                                                        ULONG fila_fin, ULONG colu_fin, VOBOOL *valor,
+                                                        const WCHAR *etiqueta, const WCHAR *tooltip,
+                                                        VOBOOL editable, ULONG aspecto);
+ORV2_EXPORT void pntabla_append_dato_vobool_en_bloque(struct pntabla_t *pntabla, ULONG fila_ini, ULONG colu_ini,
+                                                      ULONG fila_fin, ULONG colu_fin, VOBOOL *valor,
+                                                      const char *etiqueta, const char *tooltip, VOBOOL editable,
+                                                      ULONG aspecto);
+/* Bound to `*valor` (required), editable, launching `accion_al_marcar` when the user marks it. */
+ORV2_EXPORT void pntabla_append_dato_vobool_con_accion_al_marcar(struct pntabla_t *pntabla, ULONG fila,
+                                                                 ULONG columna, VOBOOL *valor,
+                                                                 Callback **accion_al_marcar, ULONG aspecto);
+/* The value comes from `callback_get_valor_vobool` (required: a missing one is reported and no
+   cell appended), launched at once; the cell is editable exactly when `callback_set_valor` is
+   given, which receives the new value's address. */
+ORV2_EXPORT void pntabla_append_dato_callback_vobool(struct pntabla_t *pntabla, ULONG fila, ULONG columna,
+                                                     Callback **callback_get_valor_vobool,
+                                                     Callback **callback_set_valor, ULONG aspecto);
+
+/* ---- Compliance states ----
+   A state 0 to 6 shown as its icon. */
+
+ORV2_EXPORT void pntabla_append_dato_cumple_u(struct pntabla_t *pntabla, ULONG fila, ULONG columna, ULONG estado,
+                                              const WCHAR *tooltip);
+ORV2_EXPORT void pntabla_append_dato_cumple_en_bloque_u(struct pntabla_t *pntabla, ULONG fila_ini, ULONG colu_ini,
+                                                        ULONG fila_fin, ULONG colu_fin, ULONG estado,
+                                                        const WCHAR *tooltip);
+/* The state and the tooltip come from `callback_cumple` (required: a missing one is reported and
+   no cell appended), launched at once and at every refresh (see the top of this header). */
+ORV2_EXPORT void pntabla_append_dato_callback_cumple(struct pntabla_t *pntabla, ULONG fila, ULONG columna,
+                                                     Callback **callback_cumple);
+ORV2_EXPORT void pntabla_append_dato_callback_cumple_en_bloque(struct pntabla_t *pntabla, ULONG fila_ini,
+                                                               ULONG colu_ini, ULONG fila_fin, ULONG colu_fin,
+                                                               Callback **callback_cumple);
+
+/* ---- Combo boxes ----
+   The host's combo box is taken over: it becomes part of the grid, and dies with the table if
+   no grid ever shows it. The bound value (borrowed) is written when the dialog accepts. */
+
+ORV2_EXPORT void pntabla_append_dato_cajasel_ushort_en_bloque(struct pntabla_t *pntabla, ULONG fila_ini,
+                                                              ULONG colu_ini, ULONG fila_fin, ULONG colu_fin,
+                                                              uint16_t *valor, struct CajaSel_t *cajasel,
+                                                              VOBOOL editable);
+ORV2_EXPORT void pntabla_append_dato_cajasel_ulong_en_bloque(struct pntabla_t *pntabla, ULONG fila_ini,
+                                                             ULONG colu_ini, ULONG fila_fin, ULONG colu_fin,
+                                                             ULONG *valor, struct CajaSel_t *cajasel,
+                                                             VOBOOL editable);
+ORV2_EXPORT void pntabla_append_dato_cajasel_cadena_en_bloque(struct pntabla_t *pntabla, ULONG fila_ini,
+                                                              ULONG colu_ini, ULONG fila_fin, ULONG colu_fin,
+                                                              WCHAR **valor, struct CajaSel_t *cajasel,
+                                                              VOBOOL editable);
+ORV2_EXPORT void pntabla_append_dato_cajasel_bool_en_bloque(struct pntabla_t *pntabla, ULONG fila_ini,
+                                                            ULONG colu_ini, ULONG fila_fin, ULONG colu_fin,
+                                                            VOBOOL *valor, struct CajaSel_t *cajasel,
+                                                            VOBOOL editable);
+/* The box is built by `callback_crea_cajasel` (launched with the bound u16's address; answers a
+   new combo box) whenever the grid is built; a missing callback is reported. */
+ORV2_EXPORT void pntabla_append_dato_cajasel_ushort_callback_en_bloque(struct pntabla_t *pntabla, ULONG fila_ini,
+                                                                       ULONG colu_ini, ULONG fila_fin,
+                                                                       ULONG colu_fin, uint16_t *valor,
+                                                                       Callback **callback_crea_cajasel,
+                                                                       VOBOOL editable);
+/* No bound value: the box is built by `callback_crea_cajasel_sin_dato` (a missing one is
+   reported) whenever the grid is built or the cell refreshed. */
+ORV2_EXPORT void pntabla_append_dato_cajasel_callback_en_bloque(struct pntabla_t *pntabla, ULONG fila_ini,
+                                                                ULONG colu_ini, ULONG fila_fin, ULONG colu_fin,
+                                                                Callback **callback_crea_cajasel_sin_dato,
+                                                                VOBOOL editable);
+
+/* ---- Host components ----
+   The host's component or panel is taken over: it becomes part of the grid, and dies with the
+   table if no grid ever shows it. */
+
+ORV2_EXPORT void pntabla_append_dato_comp(struct pntabla_t *pntabla, ULONG fila, ULONG columna,
+                                          struct Componente_t *comp, VOBOOL editable);
+ORV2_EXPORT void pntabla_append_dato_comp_en_bloque(struct pntabla_t *pntabla, ULONG fila_ini, ULONG colu_ini,
+                                                    ULONG fila_fin, ULONG colu_fin, struct Componente_t *comp,
+                                                    VOBOOL editable);
+ORV2_EXPORT void pntabla_append_dato_panel(struct pntabla_t *pntabla, ULONG fila, ULONG columna,
+                                           struct Panel_t *panel, VOBOOL editable);
+ORV2_EXPORT void pntabla_append_dato_panel_en_bloque(struct pntabla_t *pntabla, ULONG fila_ini, ULONG colu_ini,
+                                                     ULONG fila_fin, ULONG colu_fin, struct Panel_t *panel,
+                                                     VOBOOL editable);
+/* A swatch of the colour `color_rgb` (0xRRGGBB), not editable. */
+ORV2_EXPORT void pntabla_append_dato_color_rgb(struct pntabla_t *pntabla, ULONG fila, ULONG columna,
+                                               ULONG color_rgb);
+
+/* ---- Button cells ----
+   General buttons: `nombre` (8-bit, required: a missing one is reported and no cell appended)
+   names the component; the image is taken over (may be null); `modo_imagen` 0 or 1. The action
+   is launched with the dialog: a VOBOOL action answers whether the data changed, a _tregen one
+   a regeneration kind. */
+
+ORV2_EXPORT void pntabla_append_dato_boton_u(struct pntabla_t *pntabla, ULONG fila, ULONG columna,
+                                             const char *nombre, const WCHAR *tooltip, struct Imagen_t *imagen,
+                                             ULONG modo_imagen, Callback **callback_boton_ret_vobool);
+ORV2_EXPORT void pntabla_append_dato_boton(struct pntabla_t *pntabla, ULONG fila, ULONG columna, const char *nombre,
+                                           const char *tooltip, struct Imagen_t *imagen, ULONG modo_imagen,
+                                           Callback **callback_boton_ret_vobool);
+ORV2_EXPORT void pntabla_append_dato_boton_tregen(struct pntabla_t *pntabla, ULONG fila, ULONG columna,
+                                                  const char *nombre, const char *tooltip, struct Imagen_t *imagen,
+                                                  ULONG modo_imagen, Callback **callback_boton_ret_regen);
+ORV2_EXPORT void pntabla_append_dato_boton_tregen_en_bloque(struct pntabla_t *pntabla, ULONG fila_ini,
+                                                            ULONG colu_ini, ULONG fila_fin, ULONG colu_fin,
+                                                            const char *nombre, const char *tooltip,
+                                                            struct Imagen_t *imagen, ULONG modo_imagen,
+                                                            Callback **callback_boton_ret_regen);
+ORV2_EXPORT void pntabla_append_dato_boton_tregen_en_bloque_u(struct pntabla_t *pntabla, ULONG fila_ini,
+                                                              ULONG colu_ini, ULONG fila_fin, ULONG colu_fin,
+                                                              const char *nombre, const WCHAR *tooltip,
+                                                              struct Imagen_t *imagen, ULONG modo_imagen,
+                                                              Callback **callback_boton_ret_regen);
+/* With a fixed caption (copied). Note the order: name, caption, tooltip. */
+ORV2_EXPORT void pntabla_append_dato_boton_texto_tregen_en_bloque_u(struct pntabla_t *pntabla, ULONG fila_ini,
+                                                                    ULONG colu_ini, ULONG fila_fin,
+                                                                    ULONG colu_fin, const char *nombre,
+                                                                    const WCHAR *texto, const WCHAR *tooltip,
+                                                                    struct Imagen_t *imagen, ULONG modo_imagen,
+                                                                    Callback **callback_boton_ret_regen);
+/* For multiple editing: the image may come from `callback_imagen` (answers a new image) and the
+   datum the button edits from `callback_dato_boton`. */
+ORV2_EXPORT void pntabla_append_dato_boton_edicion_multiple_tregen_en_bloque_u(
+    struct pntabla_t *pntabla, ULONG fila_ini, ULONG colu_ini, ULONG fila_fin, ULONG colu_fin, const char *nombre,
+    const WCHAR *tooltip, struct Imagen_t *imagen, Callback **callback_imagen, ULONG modo_imagen,
+    Callback **callback_boton_ret_regen, Callback **callback_dato_boton);
+/* As the former with a caption (copied) or a caption callback (answers a new text). Note the
+   order: name, tooltip, caption. */
+ORV2_EXPORT void pntabla_append_dato_boton_texto_edicion_multiple_tregen_en_bloque_u(
+    struct pntabla_t *pntabla, ULONG fila_ini, ULONG colu_ini, ULONG fila_fin, ULONG colu_fin, const char *nombre,
+    const WCHAR *tooltip, const WCHAR *texto, Callback **callback_texto, struct Imagen_t *imagen,
+    Callback **callback_boton_ret_regen, Callback **callback_dato_boton);
+/* Edit, delete, copy and export buttons: the table's own icons and texts. */
+ORV2_EXPORT void pntabla_append_dato_boton_editar(struct pntabla_t *pntabla, ULONG fila, ULONG columna,
+                                                  ULONG modo_imagen, Callback **callback_boton_ret_vobool);
+ORV2_EXPORT void pntabla_append_dato_boton_editar_en_bloque(struct pntabla_t *pntabla, ULONG fila_ini,
+                                                            ULONG colu_ini, ULONG fila_fin, ULONG colu_fin,
+                                                            ULONG modo_imagen, Callback **callback_boton_ret_vobool);
+ORV2_EXPORT void pntabla_append_dato_boton_editar_tregen(struct pntabla_t *pntabla, ULONG fila, ULONG columna,
+                                                         ULONG modo_imagen, Callback **callback_boton_ret_regen);
+ORV2_EXPORT void pntabla_append_dato_boton_editar_tregen_en_bloque(struct pntabla_t *pntabla, ULONG fila_ini,
+                                                                   ULONG colu_ini, ULONG fila_fin, ULONG colu_fin,
+                                                                   ULONG modo_imagen,
+                                                                   Callback **callback_boton_ret_regen);
+ORV2_EXPORT void pntabla_append_dato_boton_borrar(struct pntabla_t *pntabla, ULONG fila, ULONG columna,
+                                                  ULONG modo_imagen, Callback **callback_boton_ret_vobool);
+ORV2_EXPORT void pntabla_append_dato_boton_borrar_en_bloque(struct pntabla_t *pntabla, ULONG fila_ini,
+                                                            ULONG colu_ini, ULONG fila_fin, ULONG colu_fin,
+                                                            ULONG modo_imagen, Callback **callback_boton_ret_vobool);
+ORV2_EXPORT void pntabla_append_dato_boton_borrar_tregen(struct pntabla_t *pntabla, ULONG fila, ULONG columna,
+                                                         ULONG modo_imagen, Callback **callback_boton_ret_regen);
+ORV2_EXPORT void pntabla_append_dato_boton_copiar(struct pntabla_t *pntabla, ULONG fila, ULONG columna,
+                                                  ULONG modo_imagen, Callback **callback_boton_ret_vobool);
+ORV2_EXPORT void pntabla_append_dato_boton_copiar_en_bloque(struct pntabla_t *pntabla, ULONG fila_ini,
+                                                            ULONG colu_ini, ULONG fila_fin, ULONG colu_fin,
+                                                            ULONG modo_imagen, Callback **callback_boton_ret_vobool);
+ORV2_EXPORT void pntabla_append_dato_boton_copiar_tregen(struct pntabla_t *pntabla, ULONG fila, ULONG columna,
+                                                         ULONG modo_imagen, Callback **callback_boton_ret_regen);
+ORV2_EXPORT void pntabla_append_dato_boton_exportar(struct pntabla_t *pntabla, ULONG fila, ULONG columna,
+                                                    ULONG modo_imagen, Callback **callback_boton_ret_vobool);
+
+/* The empty-value text "--": static, borrowed, never freed. */
+ORV2_EXPORT const WCHAR *pntabla_texto_celda_vacia(void);
 
 /* ---- Icons ----
    Each returns a new image owned by the caller (freed with imagen_destruye, or handed to

@@ -209,6 +209,14 @@ i_celda_t *i_append_celda(apunorde_t *celdas, ArrEstructura(i_fila_t) *filas, i_
     return celda;
 }
 
+void i_rechaza_celda(struct pntabla_t *pntabla, i_dato_t **dato)
+{
+    if (pntabla != nullptr)
+        pntabla->celda_ultima_metida = nullptr;
+    if (dato != nullptr && *dato != nullptr)
+        i_destruye_dato(dato);
+}
+
 i_celda_t *i_append_celda_tabla(struct pntabla_t *pntabla, i_bloque_t bloque, i_dato_t **dato)
 {
     if (!i_hay_tabla(pntabla)) {

@@ -499,6 +499,28 @@ i_celda_t *i_append_celda(apunorde_t *celdas, ArrEstructura(i_fila_t) *filas, i_
 // The append core on a table: reports a null table (destroying the data) and answers the cell.
 i_celda_t *i_append_celda_tabla(struct pntabla_t *pntabla, i_bloque_t bloque, i_dato_t **dato);
 
+// Refuses a cell whose data the caller made: destroys them (with what they took over) and
+// leaves no last cell, so the modifiers that follow report instead of changing another cell.
+void i_rechaza_celda(struct pntabla_t *pntabla, i_dato_t **dato);
+
+// The cores that several files share.
+// A label (kind 2): the text copied (required: the string library reports a missing one and
+// the label shows none), the tooltip copied only when given and unlike the text, the icon
+// taken over.
+i_celda_t *i_append_dato_etiqueta(struct pntabla_t *pntabla, i_bloque_t bloque, const WCHAR *texto,
+                                  const WCHAR *tooltip, ULONG alineacion, VOBOOL negrita, ULONG sangria,
+                                  struct Imagen_t *icono);
+// Fills the last row of an enum-check table: when `num_valores` is not a multiple of
+// `num_columnas`, empty cells from the last column leftwards.
+void i_each_append_dato_vacio(ULONG num_valores, ULONG num_columnas, struct pntabla_t *pntabla);
+// The compliance state and tooltip from `callback`: launched with the address of a wide-text
+// pointer set to none, it answers the state and may leave a new text there, which replaces
+// `*texto_tooltip` (copied; the callback's text is freed). Without a callback the state given
+// is answered and the tooltip kept.
+ULONG i_asigna_texto_tooltip(ULONG estado, Callback *callback, WCHAR **texto_tooltip);
+// The colour swatch of a cell: a panel showing a 20 x 16 image of the colour.
+struct Panel_t *i_panel_color_rgb(ULONG rgb);
+
 // ---- Taking things over ----
 
 // The callback held at `callback` (a null address counts as none), the holder cleared.

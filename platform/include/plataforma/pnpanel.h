@@ -74,6 +74,14 @@ struct Panel_t *pnpanel_pon_titulo_a_panel_u(struct Panel_t *panel, const WCHAR 
    between them, the image `centrada` vertically when 1. */
 struct Panel_t *pnpanel_panel_imagen_y_datos(struct Imagen_t *imagen, struct Panel_t *datos, ULONG margen,
                                             VOBOOL centrada);
+/* A new image made by code (owned by the caller): `ancho` x `alto` pixels of the colour `rgb`
+   (0xRRGGBB), for a swatch of that colour. The stand-in draws the whole image in the colour:
+   the swatch's own size (`ancho_muestra` x `alto_muestra`) and its frame (`con_marco` 1) are
+   accepted as the callers pass them and not drawn apart. */
+struct Imagen_t *pnpanel_crea_icono_color_rgb(ULONG ancho, ULONG alto, ULONG rgb, ULONG ancho_muestra,
+                                              ULONG alto_muestra, VOBOOL con_marco);
+/* A panel "imagen" showing `imagen` (taken over; null: an empty panel). */
+struct Panel_t *pnpanel_panel_imagen(struct Imagen_t *imagen);
 /* Appends a line of text to a vertical panel; with `no_es_primera` 1 a small space goes
    before it. */
 void pnpanel_append_texto_informacion_a_panel_u(struct Panel_t *panel, const WCHAR *texto, ULONG ancho_maximo,

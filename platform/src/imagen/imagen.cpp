@@ -16,7 +16,7 @@ bool iguales(const Imagen_t &a, const Imagen_t &b)
 {
     if (a.tipo != b.tipo || a.ancho != b.ancho || a.alto != b.alto ||
         a.bits_por_pixel != b.bits_por_pixel || a.num_bytes != b.num_bytes ||
-        a.partes.size() != b.partes.size())
+        a.partes.size() != b.partes.size() || a.de_color != b.de_color || a.color_rgb != b.color_rgb)
         return false;
     if (a.bytes != b.bytes && (a.bytes == nullptr || b.bytes == nullptr ||
                                std::memcmp(a.bytes, b.bytes, a.num_bytes) != 0))
@@ -43,6 +43,19 @@ void libera(Imagen_t *imagen)
         return;
     --g_num_vivas;
     delete imagen;
+}
+
+Imagen_t *de_color(ULONG ancho, ULONG alto, ULONG rgb)
+{
+    Imagen_t imagen;
+    imagen.tipo = RECURSO_IMAGEN_BMP;
+    imagen.ancho = ancho;
+    imagen.alto = alto;
+    imagen.bits_por_pixel = 24;
+    imagen.tamanyos.push_back({ancho, alto, 24, false, false});
+    imagen.de_color = true;
+    imagen.color_rgb = rgb & 0xFFFFFFu;
+    return entrega(std::move(imagen));
 }
 
 }  // namespace imagen_interna

@@ -28,6 +28,9 @@ struct Imagen_t {
     const unsigned char *bytes = nullptr;
     size_t num_bytes = 0;
     std::string nombre;  // the load name
+    // An image made by code instead of read from a file: a plain colour (0xRRGGBB).
+    bool de_color = false;
+    ULONG color_rgb = 0;
     // A list-button icon: the plain icon and its list-button variant.
     std::vector<Imagen_t> partes;
 };
@@ -37,4 +40,6 @@ namespace imagen_interna {
 Imagen_t *entrega(Imagen_t &&imagen);
 // Ends an image handed out with entrega.
 void libera(Imagen_t *imagen);
+// A new image of ancho x alto pixels of one colour (0xRRGGBB), handed out as by entrega.
+Imagen_t *de_color(ULONG ancho, ULONG alto, ULONG rgb);
 }  // namespace imagen_interna
