@@ -1,5 +1,8 @@
 // The toolkit's cost as a dialog grows: building, accepting (checks, write-back, event 0) and
-// destroying a dialog of N bound edits, with the components made as a counter.
+// destroying a dialog of N bound edits, with the components made as a counter; and removing
+// the children of a panel one by one, the first one first, as a list drops its rows.
+#include "tamanyos.h"
+
 #include <plataforma/toolkit.h>
 
 #include <benchmark/benchmark.h>
@@ -38,6 +41,26 @@ void dialogo_de_edits(benchmark::State &state)
     state.SetComplexityN(state.range(0));
 }
 
+// Each child closed leaves the panel, whose next child is then the first.
+void hijos_quitados_uno_a_uno(benchmark::State &state)
+{
+    auto n = static_cast<ULONG>(state.range(0));
+    for (auto _ : state) {
+        state.PauseTiming();
+        Panel_t *panel = panel_creaConDisposicion("capas", dispcapa_creaDisposicionEnCapas());
+        for (ULONG i = 0; i < n; ++i)
+            panel_anadePanel(panel, panel_crea("fila"));
+        state.ResumeTiming();
+        for (ULONG i = 0; i < n; ++i)
+            dispcapa_cerrarSinAceptar(panel, 0);
+        state.PauseTiming();
+        panel_destruye(&panel);
+        state.ResumeTiming();
+    }
+    state.SetComplexityN(state.range(0));
+}
+
 }  // namespace
 
+BENCHMARK(hijos_quitados_uno_a_uno)->Apply(orv2_bench::tamanyos<10000, 100000>);
 BENCHMARK(dialogo_de_edits)->Arg(256)->Arg(1024)->Arg(4096)->Complexity();

@@ -3,6 +3,10 @@
 
 #include <orvanes2_testing/entorno_limpio.h>
 
+#include <algorithm>
+#include <numeric>
+#include <random>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -78,6 +82,56 @@ TEST_F(OrdenadosTest, CellsAreKeptInRowThenColumnOrderAndFoundByTheirCorner)
     EXPECT_EQ(g_destruidas, 6);
 }
 
+// Sets large enough to span many of the set's blocks, filled in every order, with many equal
+// positions: the set must always read as a stable sort of what was inserted, and keep doing
+// so as elements leave from the front, the back and the middle.
+TEST_F(OrdenadosTest, LargeSetsReadAsAStableSortWhateverTheInsertionOrder)
+{
+    const int num = 3000;
+    std::vector<int> creciente(num);
+    std::iota(creciente.begin(), creciente.end(), 0);
+    std::vector<int> decreciente(creciente.rbegin(), creciente.rend());
+    std::vector<int> al_azar = creciente;
+    std::shuffle(al_azar.begin(), al_azar.end(), std::mt19937(7));
+    for (const auto &orden : {creciente, decreciente, al_azar}) {
+        g_destruidas = 0;
+        apunorde_t *celdas = apunorde_crea(compara_celdas, destruye_celda);
+        std::vector<Celda> modelo;
+        for (int k : orden) {
+            Celda c{static_cast<ULONG>(k % 700) / 7, static_cast<ULONG>(k % 7), k};  // ~4 cells a corner
+            apunorde_nousar_inserta_original(celdas, new Celda(c));
+            modelo.push_back(c);
+        }
+        std::stable_sort(modelo.begin(), modelo.end(),
+                         [](const Celda &a, const Celda &b) { return compara_celdas(&a, &b) < 0; });
+        auto nombres_modelo = [&] {
+            std::vector<int> r;
+            for (const Celda &c : modelo)
+                r.push_back(c.nombre);
+            return r;
+        };
+        ASSERT_EQ(nombres(celdas), nombres_modelo());
+
+        for (Posicion p : {Posicion{0, 0}, Posicion{57, 3}, Posicion{99, 6}}) {
+            ULONG ind = 0;
+            ASSERT_EQ(apunorde_existe(celdas, &p, compara_con_posicion, &ind), 1);
+            auto primera = std::find_if(modelo.begin(), modelo.end(),
+                                        [&](const Celda &c) { return compara_con_posicion(&c, &p) == 0; });
+            EXPECT_EQ(ind, static_cast<ULONG>(primera - modelo.begin()));
+        }
+
+        for (int i = 0; i < 1200; ++i) {
+            size_t ind = i % 3 == 0 ? 0 : i % 3 == 1 ? modelo.size() - 1 : modelo.size() / 2;
+            apunorde_borra(celdas, static_cast<ULONG>(ind));
+            modelo.erase(modelo.begin() + static_cast<std::ptrdiff_t>(ind));
+        }
+        ASSERT_EQ(nombres(celdas), nombres_modelo());
+        EXPECT_EQ(g_destruidas, 1200);
+        apunorde_destruye(&celdas);
+        EXPECT_EQ(g_destruidas, num);
+    }
+}
+
 TEST_F(OrdenadosTest, ASetWithoutItsElementsLeavesThemAlive)
 {
     g_destruidas = 0;
@@ -111,6 +165,22 @@ TEST_F(OrdenadosTest, TextSetsHoldEachTextOnceInOrder)
     acadorde_destruye(&palabras);
     EXPECT_EQ(palabras, nullptr);
     acadorde_destruye(&palabras);
+
+    // Many texts at random, with repeats: the set reads as their sorted distinct values.
+    acadorde_t *numeros = acadorde_crea(CIERTO);
+    std::set<std::string> modelo;
+    std::mt19937 azar(11);
+    for (int i = 0; i < 3000; ++i) {
+        std::string texto = std::to_string(azar() % 2000);
+        acadorde_inserta(numeros, texto.c_str());
+        modelo.insert(texto);
+    }
+    std::vector<std::string> leidos;
+    for (ULONG i = 0; i < acadorde_num_elems(numeros); ++i)
+        leidos.push_back(acadorde_get(numeros, i));
+    EXPECT_EQ(leidos, std::vector<std::string>(modelo.begin(), modelo.end()));
+    EXPECT_EQ(acadorde_existe(numeros, modelo.begin()->c_str()), 1);
+    acadorde_destruye(&numeros);
 
     acadordeu_t *rutas = acadordeu_crea(FALSO);
     acadordeu_inserta(rutas, u"Ñandú///a");

@@ -2,10 +2,13 @@
 #include "diario.h"
 
 #include <orvanes2_testing/entorno_limpio.h>
+#include <orvanes2_testing/usuario_guion.h>
 
 #include <plataforma/toolkit.h>
 
 #include <gtest/gtest.h>
+
+#include <sstream>
 
 using orv2_pruebas::Diario;
 
@@ -160,6 +163,36 @@ TEST_F(Destruccion, ClosingALayerWhoseAcceptanceDestroysTheLayeredPanel)
     dispcapa_cerrar(capas, 0, CIERTO);
     EXPECT_EQ(capas, nullptr);
     EXPECT_EQ(diario.lineas, std::vector<std::string>{"12 capa"});
+}
+
+// A child leaves its parent from any place: the others keep their order, later ones are
+// added after them, and the visible layer keeps its child.
+TEST_F(Destruccion, ChildrenLeaveFromAnyPlace)
+{
+    Panel_t *capas = panel_creaConDisposicion("capas", dispcapa_creaDisposicionEnCapas());
+    for (const char *nombre : {"h0", "h1", "h2", "h3", "h4"})
+        panel_anadePanel(capas, panel_crea(nombre));
+    Dialogo_t *dialogo = dlgokcan_crea_u("d", nullptr, u"D", capas, CIERTO, FALSO);
+    // The layers in order, the hidden ones marked.
+    auto capas_descritas = [dialogo] {
+        std::istringstream lineas(orv2_testing::describe(dialogo));
+        std::vector<std::string> r;
+        for (std::string l; std::getline(lineas, l);)
+            if (auto p = l.find("panel \"h"); p != std::string::npos)
+                r.push_back(l.substr(p + 7, 2) + (l.find(" oculto") != std::string::npos ? "-" : "+"));
+        return r;
+    };
+    dispcapa_muestraCapa(capas, 3);
+    dispcapa_cerrarSinAceptar(capas, 0);
+    dispcapa_cerrarSinAceptar(capas, 3);
+    dispcapa_cerrarSinAceptar(capas, 1);
+    EXPECT_EQ(capas_descritas(), (std::vector<std::string>{"h1-", "h3+"}));
+    panel_anadePanel(capas, panel_crea("h5"));
+    dispcapa_cerrarSinAceptar(capas, 1);
+    EXPECT_EQ(capas_descritas(), (std::vector<std::string>{"h1-", "h5+"}));
+    dispcapa_cerrarSinAceptar(capas, 1);
+    EXPECT_EQ(capas_descritas(), (std::vector<std::string>{"h1+"}));
+    dialogo_destruye(&dialogo);
 }
 
 // The dialogs a launcher builds, runs and destroys itself: a script (or a handler) that

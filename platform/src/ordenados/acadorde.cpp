@@ -1,15 +1,15 @@
 #define VO_ORIGEN "ordenados"
 
+#include "secuencia.h"
+
 #include <plataforma/asercion.h>
 #include <plataforma/cadenas.h>
 #include <plataforma/ordenados.h>
 #include <plataforma/unicode.h>
 
-#include <algorithm>
 #include <memory>
-#include <vector>
 
-// Sorted sets of texts, 8-bit and wide: a sorted vector of owned copies. Both kinds order by
+// Sorted sets of texts, 8-bit and wide: a sorted sequence of owned copies. Both kinds order by
 // the wide form of the texts with the string library's comparisons, so an 8-bit set keeps the
 // wide form of each text beside it.
 
@@ -67,19 +67,18 @@ inline const WCHAR *clave_de(const char *cadena, Propio<WCHAR> &ancho)
 template <typename Car>
 struct ConjuntoTextos {
     bool distingue_may_min;
-    std::vector<Texto<Car>> textos;
+    Secuencia<Texto<Car>> textos;
 
     int compara(const WCHAR *a, const WCHAR *b) const
     {
         return distingue_may_min ? widestr_compara_distinguiendo_may_y_min(a, b) : widestr_compara(a, b);
     }
 
-    // The first text not ordered before `clave`, and whether it equals it.
-    typename std::vector<Texto<Car>>::const_iterator sitio(const WCHAR *clave, bool *igual) const
+    // The position of the first text not ordered before `clave`, and whether it equals it.
+    size_t sitio(const WCHAR *clave, bool *igual) const
     {
-        auto s = std::lower_bound(textos.begin(), textos.end(), clave,
-                                  [&](const Texto<Car> &e, const WCHAR *k) { return compara(e.clave(), k) < 0; });
-        *igual = s != textos.end() && compara(s->clave(), clave) == 0;
+        size_t s = textos.particion([&](const Texto<Car> &e) { return compara(e.clave(), clave) < 0; });
+        *igual = s < textos.size() && compara(textos.en(s).clave(), clave) == 0;
         return s;
     }
 };
@@ -123,7 +122,7 @@ void inserta(Set *set, const Car *cadena)
     bool igual = false;
     auto s = set->sitio(texto.clave(), &igual);
     if (!igual)
-        set->textos.insert(s, std::move(texto));
+        set->textos.inserta(s, std::move(texto));
 }
 
 template <typename Set, typename Car>
@@ -144,12 +143,12 @@ ULONG num_elems(const Set *set)
 }
 
 template <typename Set>
-auto get(const Set *set, ULONG ind) -> decltype(set->textos[0].texto.get())
+auto get(const Set *set, ULONG ind) -> decltype(set->textos.en(0).texto.get())
 {
     if (!hay(set))
         return nullptr;
     VO_ASSERT(ind < set->textos.size());
-    return ind < set->textos.size() ? set->textos[ind].texto.get() : nullptr;
+    return ind < set->textos.size() ? set->textos.en(ind).texto.get() : nullptr;
 }
 
 }  // namespace

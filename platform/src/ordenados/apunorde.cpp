@@ -1,17 +1,18 @@
 #define VO_ORIGEN "ordenados"
 
+#include "secuencia.h"
+
 #include <plataforma/asercion.h>
 #include <plataforma/ordenados.h>
 
-#include <algorithm>
 #include <vector>
 
-// Ordered pointer sets: a vector kept sorted by the caller's comparison.
+// Ordered pointer sets: a sequence kept sorted by the caller's comparison.
 
 struct apunorde_t {
     vo_compara_t compara;
     vo_destructor_t destructor;
-    std::vector<void *> elementos;
+    ordenados::Secuencia<void *> elementos;
 };
 
 namespace {
@@ -34,12 +35,11 @@ void destruye_elemento(const apunorde_t *set, void *elemento)
         set->destructor(&elemento);
 }
 
-// Empties the set, destroying the elements when asked; the vector is moved out first so
-// that a destroyer that looks at the set sees it already empty.
+// Empties the set, destroying the elements when asked; they are taken out first so that a
+// destroyer that looks at the set sees it already empty.
 void vacia(apunorde_t *set, bool con_elementos)
 {
-    std::vector<void *> elementos = std::move(set->elementos);
-    set->elementos.clear();
+    std::vector<void *> elementos = set->elementos.vacia();
     if (con_elementos)
         for (void *elemento : elementos)
             destruye_elemento(set, elemento);
@@ -85,9 +85,9 @@ void apunorde_nousar_inserta_original(apunorde_t *set, void *elemento)
 {
     if (!hay_set(set))
         return;
-    auto sitio = std::upper_bound(set->elementos.begin(), set->elementos.end(), elemento,
-                                  [&](const void *nuevo, const void *e) { return set->compara(nuevo, e) < 0; });
-    set->elementos.insert(sitio, elemento);
+    // After the elements that compare equal to it.
+    size_t sitio = set->elementos.particion([&](const void *e) { return set->compara(elemento, e) >= 0; });
+    set->elementos.inserta(sitio, elemento);
 }
 
 VOBOOL apunorde_nousar_existe(const apunorde_t *set, const void *clave, vo_compara_t compara, ULONG *ind)
@@ -97,12 +97,11 @@ VOBOOL apunorde_nousar_existe(const apunorde_t *set, const void *clave, vo_compa
     VO_ASSERT_NO_NULL(compara);
     if (!hay_set(set) || compara == nullptr)
         return FALSO;
-    auto sitio = std::lower_bound(set->elementos.begin(), set->elementos.end(), clave,
-                                  [&](const void *e, const void *k) { return compara(e, k) < 0; });
-    if (sitio == set->elementos.end() || compara(*sitio, clave) != 0)
+    size_t sitio = set->elementos.particion([&](const void *e) { return compara(e, clave) < 0; });
+    if (sitio == set->elementos.size() || compara(set->elementos.en(sitio), clave) != 0)
         return FALSO;
     if (ind != nullptr)
-        *ind = static_cast<ULONG>(sitio - set->elementos.begin());
+        *ind = static_cast<ULONG>(sitio);
     return CIERTO;
 }
 
@@ -110,16 +109,14 @@ void *apunorde_nousar_get(const apunorde_t *set, ULONG ind)
 {
     if (!hay_set(set) || !indice_valido(set, ind))
         return nullptr;
-    return set->elementos[ind];
+    return set->elementos.en(ind);
 }
 
 void apunorde_borra(apunorde_t *set, ULONG ind)
 {
     if (!hay_set(set) || !indice_valido(set, ind))
         return;
-    void *elemento = set->elementos[ind];
-    set->elementos.erase(set->elementos.begin() + ind);
-    destruye_elemento(set, elemento);
+    destruye_elemento(set, set->elementos.quita(ind));
 }
 
 void apunorde_vacia(apunorde_t *set)

@@ -29,6 +29,53 @@ std::string Componente_t::valor_descrito() const
 
 namespace tk {
 
+Componente_t *Hijos::en(size_t posicion) const
+{
+    Componente_t *c = primero_;
+    for (; posicion > 0; --posicion)
+        c = c->hermano_siguiente;
+    return c;
+}
+
+size_t Hijos::posicion_de(const Componente_t *hijo) const
+{
+    size_t posicion = 0;
+    for (const Componente_t *c = primero_; c != hijo; c = c->hermano_siguiente)
+        ++posicion;
+    return posicion;
+}
+
+bool Hijos::contiene(const Componente_t *hijo) const
+{
+    return hijo->hermano_anterior != nullptr || primero_ == hijo;
+}
+
+void Hijos::push_back(Componente_t *hijo)
+{
+    hijo->hermano_anterior = ultimo_;
+    hijo->hermano_siguiente = nullptr;
+    (ultimo_ != nullptr ? ultimo_->hermano_siguiente : primero_) = hijo;
+    ultimo_ = hijo;
+    ++cuenta_;
+}
+
+void Hijos::quita(Componente_t *hijo)
+{
+    (hijo->hermano_anterior != nullptr ? hijo->hermano_anterior->hermano_siguiente : primero_) =
+        hijo->hermano_siguiente;
+    (hijo->hermano_siguiente != nullptr ? hijo->hermano_siguiente->hermano_anterior : ultimo_) =
+        hijo->hermano_anterior;
+    hijo->hermano_anterior = nullptr;
+    hijo->hermano_siguiente = nullptr;
+    --cuenta_;
+}
+
+void Hijos::clear()
+{
+    while (!empty())
+        quita(back());
+}
+
 const char *nombre_tipo(Tipo tipo)
 {
     switch (tipo) {
@@ -113,18 +160,20 @@ struct Recorrido {
 void recorre(Componente_t *c, Recorrido &k)
 {
     k.r.push_back(c);
-    for (size_t i = 0; i < c->hijos.size(); ++i)
-        if (!k.solo_visibles || !capa_oculta(c, i))
-            recorre(c->hijos[i], k);
+    size_t i = 0;
+    for (Componente_t *h : c->hijos)
+        if (!k.solo_visibles || !capa_oculta(c, i++))
+            recorre(h, k);
     if (ArbMenu_t *menu = k.menu_nuevo(c))
         recorre(menu, k);
 }
 
 void recorre_hijos_primero(Componente_t *c, Recorrido &k)
 {
-    for (size_t i = 0; i < c->hijos.size(); ++i)
-        if (!k.solo_visibles || !capa_oculta(c, i))
-            recorre_hijos_primero(c->hijos[i], k);
+    size_t i = 0;
+    for (Componente_t *h : c->hijos)
+        if (!k.solo_visibles || !capa_oculta(c, i++))
+            recorre_hijos_primero(h, k);
     if (ArbMenu_t *menu = k.menu_nuevo(c))
         recorre_hijos_primero(menu, k);
     k.r.push_back(c);
@@ -143,19 +192,20 @@ void desengancha(Componente_t *c)
     Componente_t *padre = c->padre;
     if (padre == nullptr)
         return;
-    auto &hijos = padre->hijos;
-    auto it = std::find(hijos.begin(), hijos.end(), c);
-    if (it != hijos.end()) {
-        auto indice = static_cast<ULONG>(it - hijos.begin());
-        hijos.erase(it);
-        if (padre->tipo == Tipo::Panel) {
-            Disposicion_t *d = static_cast<Panel_t *>(padre)->disposicion.get();
-            if (d != nullptr && d->tipo == TipoDisposicion::Capas && d->capa_visible != VO_ULONG_NINGUNO) {
-                if (hijos.empty())
-                    d->capa_visible = VO_ULONG_NINGUNO;
-                else if (d->capa_visible > indice || d->capa_visible >= hijos.size())
-                    d->capa_visible = d->capa_visible > 0 ? d->capa_visible - 1 : 0;
-            }
+    Hijos &hijos = padre->hijos;
+    if (hijos.contiene(c)) {
+        Disposicion_t *d = padre->tipo == Tipo::Panel ? static_cast<Panel_t *>(padre)->disposicion.get() : nullptr;
+        if (d != nullptr && d->tipo == TipoDisposicion::Capas && d->capa_visible != VO_ULONG_NINGUNO) {
+            // The visible layer keeps its child; when that child goes, the next one shows (the
+            // one before when it was the last).
+            auto indice = static_cast<ULONG>(hijos.posicion_de(c));
+            hijos.quita(c);
+            if (hijos.empty())
+                d->capa_visible = VO_ULONG_NINGUNO;
+            else if (d->capa_visible > indice || d->capa_visible >= hijos.size())
+                d->capa_visible = d->capa_visible > 0 ? d->capa_visible - 1 : 0;
+        } else {
+            hijos.quita(c);
         }
     }
     if (padre->tipo == Tipo::Dialogo) {
@@ -231,7 +281,7 @@ static void libera(Componente_t *c)
     }
     while (!c->hijos.empty()) {
         Componente_t *h = c->hijos.back();
-        c->hijos.pop_back();
+        c->hijos.quita(h);
         h->padre = nullptr;
         libera(h);
     }
@@ -308,11 +358,9 @@ bool visible_efectivo(const Componente_t *comp)
         Componente_t *padre = c->padre;
         if (padre != nullptr && padre->tipo == Tipo::Panel) {
             const Disposicion_t *d = static_cast<const Panel_t *>(padre)->disposicion.get();
-            if (d != nullptr && d->tipo == TipoDisposicion::Capas) {
-                auto it = std::find(padre->hijos.begin(), padre->hijos.end(), c);
-                if (static_cast<ULONG>(it - padre->hijos.begin()) != d->capa_visible)
-                    return false;
-            }
+            if (d != nullptr && d->tipo == TipoDisposicion::Capas &&
+                static_cast<ULONG>(padre->hijos.posicion_de(c)) != d->capa_visible)
+                return false;
         }
     }
     return true;

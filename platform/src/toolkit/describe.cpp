@@ -75,10 +75,7 @@ bool capa_oculta(const Componente_t *c)
     const Disposicion_t *d = static_cast<const Panel_t *>(padre)->disposicion.get();
     if (d->tipo != tk::TipoDisposicion::Capas)
         return false;
-    for (size_t i = 0; i < padre->hijos.size(); ++i)
-        if (padre->hijos[i] == c)
-            return i != d->capa_visible;
-    return false;
+    return padre->hijos.posicion_de(c) != d->capa_visible;
 }
 
 void linea(std::ostringstream &os, const Componente_t *c, int nivel)

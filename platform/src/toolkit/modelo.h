@@ -5,6 +5,7 @@
 
 #include <plataforma/toolkit.h>
 
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <vector>
@@ -112,6 +113,64 @@ struct Disposicion_t {
     ULONG siguiente_celda = 0;  // next free cell of a grid
 };
 
+namespace tk {
+
+// The children of a component, in order: a list linked through the children themselves, so a
+// child leaves its parent in constant time wherever it stands, as when a list drops its rows
+// one by one. Access by position walks the list: the layouts that use positions (layers, a
+// dynamic panel) hold few children.
+class Hijos {
+public:
+    class iterator {
+    public:
+        using value_type = Componente_t *;
+        using difference_type = std::ptrdiff_t;
+        explicit iterator(Componente_t *c = nullptr) : c_(c) {}
+        Componente_t *operator*() const { return c_; }
+        iterator &operator++();
+        iterator operator++(int)
+        {
+            iterator antes = *this;
+            ++*this;
+            return antes;
+        }
+        bool operator==(const iterator &otro) const = default;
+
+    private:
+        Componente_t *c_;
+    };
+
+    Hijos() = default;
+    Hijos(const Hijos &) = delete;
+    Hijos &operator=(const Hijos &) = delete;
+
+    iterator begin() const { return iterator(primero_); }
+    iterator end() const { return iterator(); }
+    size_t size() const { return cuenta_; }
+    bool empty() const { return cuenta_ == 0; }
+    Componente_t *front() const { return primero_; }
+    Componente_t *back() const { return ultimo_; }
+    // The child at `posicion` (< size()), by walking.
+    Componente_t *en(size_t posicion) const;
+    // Where `hijo`, one of the children, stands, by walking.
+    size_t posicion_de(const Componente_t *hijo) const;
+    void push_back(Componente_t *hijo);
+    // Whether `hijo`, a component whose parent holds this list, is one of its children (a
+    // dialog's own buttons are not).
+    bool contiene(const Componente_t *hijo) const;
+    // Takes `hijo`, one of the children, out of the list.
+    void quita(Componente_t *hijo);
+    // Empties the list; the children are left to the caller.
+    void clear();
+
+private:
+    Componente_t *primero_ = nullptr;
+    Componente_t *ultimo_ = nullptr;
+    size_t cuenta_ = 0;
+};
+
+}  // namespace tk
+
 struct Componente_t {
     Componente_t(tk::Tipo tipo, const char *nombre);
     virtual ~Componente_t();
@@ -121,7 +180,9 @@ struct Componente_t {
     tk::Tipo tipo;
     std::string nombre;
     Componente_t *padre = nullptr;
-    std::vector<Componente_t *> hijos;  // owned, in tree order
+    tk::Hijos hijos;  // owned, in tree order
+    Componente_t *hermano_anterior = nullptr;  // in the parent's list of children
+    Componente_t *hermano_siguiente = nullptr;
     tk::Colocacion colocacion;
 
     bool activo = true;
@@ -168,6 +229,12 @@ struct Componente_t {
     // The value as describe prints it (empty: none).
     virtual std::string valor_descrito() const;
 };
+
+inline tk::Hijos::iterator &tk::Hijos::iterator::operator++()
+{
+    c_ = c_->hermano_siguiente;
+    return *this;
+}
 
 struct Panel_t : Componente_t {
     Panel_t(const char *nombre, Disposicion_t *disposicion);

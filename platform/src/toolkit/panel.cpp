@@ -321,7 +321,7 @@ void dispcapa_muestraCapa(struct Panel_t *panel, ULONG capa)
     panel->disposicion->capa_visible = capa;
     tk::Despacho despacho(panel);
     if (tk::en_dialogo_abierto(panel))
-        tk::muestra_nuevos(panel->hijos[capa]);
+        tk::muestra_nuevos(panel->hijos.en(capa));
     if (!panel->muerto)
         tk::lanza_comp(panel, COMP_EVENTO_CAMBIO_DATOS);
 }
@@ -339,7 +339,7 @@ void dispcapa_cerrar(struct Panel_t *panel, ULONG capa, VOBOOL aceptar)
     VO_ASSERT(existe);
     if (!existe)
         return;
-    Componente_t *hijo = panel->hijos[capa];
+    Componente_t *hijo = panel->hijos.en(capa);
     // Its event-0 receptors may destroy it, or the layered panel: it lives until this returns.
     tk::Despacho despacho(hijo);
     if (aceptar != FALSO)
