@@ -291,6 +291,24 @@ TEST_F(UsuarioGuion, TheFixtureCleansUpAfterATest)
     EXPECT_EQ(mensajes_idioma_actual(), MENSAJES_IDIOMA_ESPANOL);
 }
 
+// A host may send the kit's failures elsewhere, and put the default back.
+TEST_F(UsuarioGuion, TheReporterCanBeReplaced)
+{
+    struct Recoge : orv2_testing::Informador {
+        std::vector<std::string> fallos;
+        void fallo(const std::string &mensaje, const orv2_testing::Lugar &lugar) override
+        {
+            fallos.push_back(mensaje + " @" + std::to_string(lugar.line()));
+        }
+    } recoge;
+    EXPECT_EQ(orv2_testing::instala_informador(&recoge), nullptr);
+    unsigned linea = __LINE__ + 1;
+    usuario.espera("nunca");
+    EXPECT_FALSE(usuario.comprueba_fin());
+    EXPECT_EQ(orv2_testing::instala_informador(nullptr), &recoge);
+    EXPECT_EQ(recoge.fallos, std::vector<std::string>{"expected dialog never shown: \"nunca\" @" + std::to_string(linea)});
+}
+
 TEST_F(UsuarioGuion, DescribeGolden)
 {
     ULONG numero = 12;
