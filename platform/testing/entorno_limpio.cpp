@@ -96,6 +96,11 @@ void EntornoLimpio::TearDown()
         dialogo_destruye(&dialogo);
         i = std::min(i, tkusuario_num_vivos());
     }
+    if (ULONG apilados = pnpaleta_num_tipos_panel_apilados(); apilados != 0) {
+        ADD_FAILURE() << "the test left " << apilados << " panel looks on the palette's stack";
+        while (pnpaleta_num_tipos_panel_apilados() != 0)
+            pnpaleta_repon_tipo_panel();
+    }
     std::vector<std::string> informes = toma_informes();
     for (const std::string &informe : informes)
         ADD_FAILURE() << "unexpected assertion report: " << informe;

@@ -148,6 +148,19 @@ TEST_F(CallbackTest, AnEmptyBlockServesCallbacksLaunchedWithoutDatum)
     callback_nousar_destruye(&con_hueco);
 }
 
+TEST_F(CallbackTest, CallbacksAliveAreCounted)
+{
+    size_t antes = callback_num_vivos();
+    Callback *a = crea(CALLBACK_TIPO_VOID);
+    Callback *b = crea(CALLBACK_TIPO_VOBOOL);
+    EXPECT_EQ(callback_num_vivos(), antes + 2);
+    callback_nousar_destruye(&a);
+    callback_nousar_destruye(&a);
+    EXPECT_EQ(callback_num_vivos(), antes + 1);
+    callback_nousar_destruye(&b);
+    EXPECT_EQ(callback_num_vivos(), antes);
+}
+
 TEST_F(CallbackTest, AHandlerMayDestroyItsOwnCallback)
 {
     static Callback *propio = nullptr;

@@ -310,4 +310,36 @@ TEST_F(Pnpanel, DataThatDieWithTheirOwner)
     g_destruidos = nullptr;
 }
 
+// An array entry dies with its elements; moving a list keeps its order after the other's
+// entries, and every entry still dies once, last-in first-out.
+TEST_F(Pnpanel, DataListsHoldArraysAndMoveWhole)
+{
+    std::vector<int> destruidos;
+    g_destruidos = &destruidos;
+    int valores[5] = {1, 2, 3, 4, 5};
+    ebadtaso_t *primera = ebadtaso_crea();
+    ebadtaso_t *segunda = ebadtaso_crea();
+    ebadtaso_nousar_append_dato_asociado(primera, &valores[0], destruye_entero);
+    ArrPuntero *array = arr_CreaPunteroConTipo(0, int);
+    arr_AppendPunteroConTipo(array, &valores[1], int);
+    arr_AppendPunteroConTipo(array, &valores[2], int);
+    ebadtaso_nousar_append_array_asociado(segunda, array, destruye_entero);
+    ebadtaso_nousar_append_dato_asociado(segunda, &valores[3], destruye_entero);
+    ebadtaso_mueve_datos_asociados(primera, segunda);
+    ebadtaso_destruye(&segunda);
+    EXPECT_TRUE(destruidos.empty());
+    ebadtaso_nousar_append_dato_asociado(primera, &valores[4], destruye_entero);
+    ebadtaso_destruye(&primera);
+    EXPECT_EQ(destruidos, (std::vector<int>{5, 4, 2, 3, 1}));
+
+    // Without a list the array dies at once.
+    destruidos.clear();
+    array = arr_CreaPunteroConTipo(0, int);
+    arr_AppendPunteroConTipo(array, &valores[0], int);
+    ebadtaso_nousar_append_array_asociado(nullptr, array, destruye_entero);
+    EXPECT_EQ(destruidos, (std::vector<int>{1}));
+    EXPECT_EQ(toma_informes(), (std::vector<std::string>{"(lista) != NULL"}));
+    g_destruidos = nullptr;
+}
+
 }  // namespace

@@ -12,6 +12,20 @@ namespace {
 
 using Paleta = orv2_testing::EntornoLimpio;
 
+TEST_F(Paleta, TheStackOfPanelLooksAnswersItsTop)
+{
+    EXPECT_EQ(pnpaleta_num_tipos_panel_apilados(), 0u);
+    EXPECT_EQ(pnpaleta_tipo_panel_actual(), 0u);
+    pnpaleta_apila_tipo_panel(1);
+    pnpaleta_apila_tipo_panel(3);
+    EXPECT_EQ(pnpaleta_tipo_panel_actual(), 3u);
+    pnpaleta_repon_tipo_panel();
+    EXPECT_EQ(pnpaleta_tipo_panel_actual(), 1u);
+    EXPECT_EQ(pnpaleta_num_tipos_panel_apilados(), 1u);
+    pnpaleta_repon_tipo_panel();
+    EXPECT_EQ(pnpaleta_num_tipos_panel_apilados(), 0u);
+}
+
 TEST_F(Paleta, ColourAdjustmentsTowardsWhiteAndBlack)
 {
     struct Caso {

@@ -152,6 +152,12 @@ struct ebadtaso_t;
 struct ebadtaso_t *ebadtaso_crea(void);
 /* Takes `dato` over. */
 void ebadtaso_nousar_append_dato_asociado(struct ebadtaso_t *lista, void *dato, vo_destructor_t destruye);
+/* Takes a pointer array over, destroyed with each element (by `destruye_elemento`; null: the
+   elements are not destroyed). */
+void ebadtaso_nousar_append_array_asociado(struct ebadtaso_t *lista, ArrPuntero *array,
+                                           vo_destructor_t destruye_elemento);
+/* Moves every datum of `origen`, in order, to the end of `destino`; `origen` is left empty. */
+void ebadtaso_mueve_datos_asociados(struct ebadtaso_t *destino, struct ebadtaso_t *origen);
 void ebadtaso_destruye(struct ebadtaso_t **lista);
 
 /* The component takes over a pointer array (its elements destroyed with `destruye_elemento`

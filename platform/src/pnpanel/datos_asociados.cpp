@@ -68,6 +68,28 @@ void ebadtaso_nousar_append_dato_asociado(struct ebadtaso_t *lista, void *dato, 
     lista->datos.push_back({dato, destruye});
 }
 
+void ebadtaso_nousar_append_array_asociado(struct ebadtaso_t *lista, ArrPuntero *array,
+                                           vo_destructor_t destruye_elemento)
+{
+    VO_ASSERT_NO_NULL(lista);
+    void *envoltorio = new std::pair<ArrPuntero *, vo_destructor_t>(array, destruye_elemento);
+    if (lista == nullptr) {
+        destruye_array(&envoltorio);
+        return;
+    }
+    lista->datos.push_back({envoltorio, destruye_array});
+}
+
+void ebadtaso_mueve_datos_asociados(struct ebadtaso_t *destino, struct ebadtaso_t *origen)
+{
+    VO_ASSERT_NO_NULL(destino);
+    VO_ASSERT_NO_NULL(origen);
+    if (destino == nullptr || origen == nullptr || destino == origen)
+        return;
+    destino->datos.insert(destino->datos.end(), origen->datos.begin(), origen->datos.end());
+    origen->datos.clear();
+}
+
 void ebadtaso_destruye(struct ebadtaso_t **lista)
 {
     if (lista == nullptr || *lista == nullptr)

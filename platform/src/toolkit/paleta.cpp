@@ -183,4 +183,14 @@ void pnpaleta_repon_tipo_panel(void)
         tipos_panel().pop_back();
 }
 
+ULONG pnpaleta_tipo_panel_actual(void)
+{
+    return tipos_panel().empty() ? 0 : tipos_panel().back();
+}
+
+ULONG pnpaleta_num_tipos_panel_apilados(void)
+{
+    return static_cast<ULONG>(tipos_panel().size());
+}
+
 }  // extern "C"

@@ -42,6 +42,9 @@ VOBOOL pnpaleta_con_aspecto_plano(void);
 /* A stack of panel kinds that panels being built take their look from. */
 void pnpaleta_apila_tipo_panel(ULONG tipo);
 void pnpaleta_repon_tipo_panel(void);
+/* The kind on top of the stack (0 when it is empty), and how many are stacked. */
+ULONG pnpaleta_tipo_panel_actual(void);
+ULONG pnpaleta_num_tipos_panel_apilados(void);
 
 VO_EXTERN_C_END
 
