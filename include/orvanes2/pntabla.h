@@ -642,6 +642,47 @@ ORV2_EXPORT void pntabla_append_dato_boton_copiar_tregen(struct pntabla_t *pntab
 ORV2_EXPORT void pntabla_append_dato_boton_exportar(struct pntabla_t *pntabla, ULONG fila, ULONG columna,
                                                     ULONG modo_imagen, Callback **callback_boton_ret_vobool);
 
+/* ---- Modifiers of the cell appended last ----
+   Without a last cell (none appended yet, or the last one refused) each reports
+   "(pntabla->celda_ultima_metida) != NULL" and changes nothing; a callback it was given is
+   destroyed. A callback slot, the font and the tooltip are set once: a second setting is
+   reported and replaces the first. */
+
+/* The cell's visibility follows the cell that starts at (fila, columna), appended before (a
+   missing one is reported and nothing changes), applied with the base panel library's
+   visibility type `tipo_visibilidad`; the plain form uses type 0. A cell follows one cell: a
+   second association is reported and moves it. */
+ORV2_EXPORT void pntabla_modificador_asocia_visibilidad_dato_a_otro_ex(struct pntabla_t *pntabla, ULONG fila,
+                                                                       ULONG columna, ULONG tipo_visibilidad);
+ORV2_EXPORT void pntabla_modificador_asocia_visibilidad_dato_a_otro(struct pntabla_t *pntabla, ULONG fila,
+                                                                    ULONG columna);
+/* The component's alignment code, instead of its kind's. */
+ORV2_EXPORT void pntabla_modificador_set_alineacion_dato(struct pntabla_t *pntabla, ULONG alineacion);
+/* The alignment code of the text layer. */
+ORV2_EXPORT void pntabla_modificador_set_alineacion_dcapa(struct pntabla_t *pntabla, ULONG alineacion);
+/* Launched with the dialog after a change of the cell was accepted into the host's variable. */
+ORV2_EXPORT void pntabla_modificador_set_callback_aceptado_dato(struct pntabla_t *pntabla, Callback **callback);
+/* The cell's change callback: launched with the dialog, answers a regeneration kind. */
+ORV2_EXPORT void pntabla_modificador_set_callback_cambiado_dato(struct pntabla_t *pntabla, Callback **callback);
+/* The text of the layered view: answers a vostring (a pointer-sized value) whose text the table
+   copies at once; the text stays the callback's. */
+ORV2_EXPORT void pntabla_modificador_set_callback_texto_dato_dcapa(struct pntabla_t *pntabla, Callback **callback);
+/* Answers whether the cell is visible (a VOBOOL, launched without a datum). */
+ORV2_EXPORT void pntabla_modificador_set_callback_visibilidad_dato(struct pntabla_t *pntabla,
+                                                                   Callback **callback);
+/* The cell's colour code (0: its row's), any number of times. */
+ORV2_EXPORT void pntabla_modificador_set_color_celda(struct pntabla_t *pntabla, ULONG color);
+/* An edited number of a u32 cell must be a multiple of `multiplo`. On another kind of cell it
+   is reported and nothing changes; 0 is reported and taken as 1 (any number). */
+ORV2_EXPORT void pntabla_modificador_set_dato_ulong_debe_ser_multiplo_de(struct pntabla_t *pntabla,
+                                                                         ULONG multiplo);
+/* The cell's component gets no mouse press and release receptors. */
+ORV2_EXPORT void pntabla_modificador_set_sin_receptores_raton_pulsado_y_soltado(struct pntabla_t *pntabla);
+/* The font kind of the text layer. */
+ORV2_EXPORT void pntabla_modificador_set_tipo_letra_en_dcapa(struct pntabla_t *pntabla, ULONG tipo_letra);
+/* The cell's tooltip: a copy of the value's text (none for none). */
+ORV2_EXPORT void pntabla_modificador_set_tooltip(struct pntabla_t *pntabla, vostring texto);
+
 /* The empty-value text "--": static, borrowed, never freed. */
 ORV2_EXPORT const WCHAR *pntabla_texto_celda_vacia(void);
 
