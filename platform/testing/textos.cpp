@@ -3,6 +3,7 @@
 #include <orvanes2_testing/textos.h>
 
 #include <plataforma/cadenas.h>
+#include <plataforma/toolkit/usuario.h>
 #include <plataforma/unicode.h>
 
 #include <stdexcept>
@@ -34,33 +35,12 @@ std::u16string u16(std::string_view utf8)
 
 std::string utf8(std::u16string_view utf16)
 {
-    std::string resultado;
-    for (size_t i = 0; i < utf16.size(); ++i) {
-        char32_t c = utf16[i];
-        if (c >= 0xD800 && c < 0xDC00 && i + 1 < utf16.size() && utf16[i + 1] >= 0xDC00 && utf16[i + 1] < 0xE000)
-            c = 0x10000 + ((c - 0xD800) << 10) + (utf16[++i] - 0xDC00);
-        if (c < 0x80) {
-            resultado.push_back(static_cast<char>(c));
-        } else if (c < 0x800) {
-            resultado.push_back(static_cast<char>(0xC0 | (c >> 6)));
-            resultado.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-        } else if (c < 0x10000) {
-            resultado.push_back(static_cast<char>(0xE0 | (c >> 12)));
-            resultado.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
-            resultado.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-        } else {
-            resultado.push_back(static_cast<char>(0xF0 | (c >> 18)));
-            resultado.push_back(static_cast<char>(0x80 | ((c >> 12) & 0x3F)));
-            resultado.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
-            resultado.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-        }
-    }
-    return resultado;
+    return utf8(std::u16string(utf16).c_str());
 }
 
 std::string utf8(const WCHAR *utf16)
 {
-    return utf16 != nullptr ? utf8(std::u16string_view(utf16)) : std::string();
+    return toma(tkusuario_utf8(utf16));
 }
 
 std::string cp1252(std::string_view utf8)

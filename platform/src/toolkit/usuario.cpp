@@ -7,7 +7,10 @@
 #include "modal.h"
 #include "modelo.h"
 
+#include "textos.h"
+
 #include <plataforma/asercion.h>
+#include <plataforma/cadenas.h>
 
 namespace {
 
@@ -158,6 +161,11 @@ struct Componente_t *tkusuario_foco(const struct Dialogo_t *dialogo)
 struct Componente_t *tkusuario_barra_de(struct Componente_t *raiz, const struct Componente_t *comp)
 {
     return tk::barra_de(raiz, comp);
+}
+
+char *tkusuario_utf8(const WCHAR *texto)
+{
+    return cad_copia_cadena(tk::a_utf8(tk::de_wide(texto)).c_str());
 }
 
 ULONG tkusuario_escribe(struct Componente_t *comp, const WCHAR *texto)

@@ -62,6 +62,10 @@ struct Componente_t *tkusuario_barra_de(struct Componente_t *raiz, const struct 
    it), or null. */
 struct Componente_t *tkusuario_foco(const struct Dialogo_t *dialogo);
 
+/* A wide text as UTF-8, as describe prints texts: a new text freed with vemostr_destruye
+   (null gives an empty one). */
+char *tkusuario_utf8(const WCHAR *texto);
+
 /* The dialog as an indented text tree (identifier, title, kind and flags; its buttons; one line
    per component). A new UTF-8 text, freed with vemostr_destruye; null gives "(no dialog)". */
 char *tkusuario_describe(const struct Dialogo_t *dialogo);
