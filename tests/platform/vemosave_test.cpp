@@ -285,6 +285,24 @@ TEST_F(VemosaveTest, AFaultIsKeptWithItsKindAndOffsetAndLaterReadsAnswerNothing)
     }
 }
 
+TEST_F(VemosaveTest, EachStreamStartsFromItsOwnBytes)
+{
+    // Streams reuse the storage of the last one closed: none may see what it held.
+    vemosave_t *grande = vemosave_crea_memoria();
+    vemosave_graba_cadena(std::string(5000, 'x').c_str(), grande);
+    vemosave_cierra(&grande);
+    vemosave_t *nuevo = vemosave_crea_memoria();
+    EXPECT_EQ(bytes_de(nuevo), cabecera());
+    vemosave_cierra(&nuevo);
+    const Bytes corto = cabecera() + hex("05");
+    vemosave_t *lectura = vemosave_abre_memoria(corto.data(), corto.size());
+    EXPECT_EQ(bytes_de(lectura), corto);
+    EXPECT_EQ(vemosave_lee_uchar(lectura), 5);
+    EXPECT_EQ(vemosave_lee_uchar(lectura), 0);
+    EXPECT_EQ(vemosave_tipo_error(lectura), VEMOSAVE_ERROR_FIN_DE_DATOS);
+    vemosave_cierra(&lectura);
+}
+
 TEST_F(VemosaveTest, BytesAfterTheLastValueAreNoFault)
 {
     vemosave_t *fichero = lector(hex("07 DE AD BE EF"));

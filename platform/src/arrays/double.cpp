@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <iterator>
 
 // Arrays of doubles.
 
@@ -88,21 +89,70 @@ std::span<const double> valores_double(const ArrDouble *array)
     return {array->elementos.data(), array->elementos.size()};
 }
 
+namespace {
+
+// The doubles of a run of little-endian bytes, read whatever their alignment: the array is
+// built from it in one pass, without first filling its storage with zeros.
+class LectorDoubles {
+public:
+    using iterator_category = std::random_access_iterator_tag;
+    using value_type = double;
+    using difference_type = std::ptrdiff_t;
+    using pointer = const double *;
+    using reference = double;
+
+    explicit LectorDoubles(const unsigned char *bytes) : bytes_(bytes) {}
+    double operator*() const
+    {
+        if constexpr (std::endian::native == std::endian::little) {
+            double valor;
+            std::memcpy(&valor, bytes_, sizeof valor);
+            return valor;
+        } else {
+            uint64_t bits = 0;
+            for (int b = 7; b >= 0; --b)
+                bits = bits << 8 | bytes_[b];
+            return std::bit_cast<double>(bits);
+        }
+    }
+    LectorDoubles &operator++()
+    {
+        bytes_ += sizeof(double);
+        return *this;
+    }
+    LectorDoubles operator++(int)
+    {
+        LectorDoubles antes = *this;
+        ++*this;
+        return antes;
+    }
+    LectorDoubles &operator--()
+    {
+        bytes_ -= sizeof(double);
+        return *this;
+    }
+    LectorDoubles &operator+=(difference_type n)
+    {
+        bytes_ += n * static_cast<difference_type>(sizeof(double));
+        return *this;
+    }
+    difference_type operator-(const LectorDoubles &otro) const
+    {
+        return (bytes_ - otro.bytes_) / static_cast<difference_type>(sizeof(double));
+    }
+    bool operator==(const LectorDoubles &otro) const { return bytes_ == otro.bytes_; }
+
+private:
+    const unsigned char *bytes_;
+};
+
+}  // namespace
+
 ArrDouble *crea_double_de_bytes(const unsigned char *bytes, size_t num)
 {
     auto *array = new ArrDouble;
-    array->elementos.resize(num);
-    if constexpr (std::endian::native == std::endian::little) {
-        if (num > 0)
-            std::memcpy(array->elementos.data(), bytes, num * sizeof(double));
-    } else {
-        for (size_t i = 0; i < num; ++i) {
-            uint64_t bits = 0;
-            for (int b = 7; b >= 0; --b)
-                bits = bits << 8 | bytes[i * 8 + static_cast<size_t>(b)];
-            array->elementos[i] = std::bit_cast<double>(bits);
-        }
-    }
+    if (num > 0)
+        array->elementos.assign(LectorDoubles(bytes), LectorDoubles(bytes + num * sizeof(double)));
     return array;
 }
 

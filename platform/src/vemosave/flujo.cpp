@@ -16,6 +16,27 @@ const unsigned char cabecera[4] = {'V', 'O', 'S', 'V'};
 // Bytes kept in memory before they go to the file being written.
 constexpr size_t tamanyo_volcado = 64 * 1024;
 
+// The storage of the last stream closed, kept (up to a limit) for the next one. A host that
+// writes and reads many tables reuses one buffer instead of growing and releasing one each
+// time, which also keeps the allocator from handing the memory back to the system and
+// faulting it in again at the next stream.
+thread_local std::vector<unsigned char> t_reserva;
+constexpr size_t reserva_maxima = 32 * 1024 * 1024;
+
+std::vector<unsigned char> toma_reserva()
+{
+    std::vector<unsigned char> bytes;
+    bytes.swap(t_reserva);
+    bytes.clear();
+    return bytes;
+}
+
+void devuelve_reserva(std::vector<unsigned char> &bytes)
+{
+    if (bytes.capacity() <= reserva_maxima && bytes.capacity() > t_reserva.capacity())
+        t_reserva.swap(bytes);
+}
+
 bool presente(const vemosave_t *fichero)
 {
     VO_ASSERT_NO_NULL(fichero);
@@ -35,6 +56,7 @@ void vuelca(vemosave_t *fichero)
 vemosave_t *nuevo_escritura(std::unique_ptr<comun::FicheroTemporal> destino)
 {
     auto *fichero = new vemosave_t;
+    fichero->bytes = toma_reserva();
     fichero->fichero = std::move(destino);
     if (fichero->fichero != nullptr && !fichero->fichero->abierto())
         falla(fichero, VEMOSAVE_ERROR_FICHERO, 0);
@@ -191,7 +213,9 @@ struct vemosave_t *vemosave_abre_memoria(const void *bytes, size_t num_bytes)
     if (bytes == nullptr)
         num_bytes = 0;
     const auto *inicio = static_cast<const unsigned char *>(bytes);
-    return nuevo_lectura(std::vector<unsigned char>(inicio, inicio + num_bytes));
+    std::vector<unsigned char> copia = toma_reserva();
+    copia.assign(inicio, inicio + num_bytes);
+    return nuevo_lectura(std::move(copia));
 }
 
 struct vemosave_t *vemosave_abre_fichero_lectura(const char *ruta)
@@ -240,6 +264,7 @@ VOBOOL vemosave_cierra(struct vemosave_t **fichero)
             falla(flujo, VEMOSAVE_ERROR_FICHERO, flujo->volcados);
     }
     bool bien = flujo->error == VEMOSAVE_SIN_ERROR;
+    devuelve_reserva(flujo->bytes);
     delete flujo;  // an unfinished file is abandoned, the old one left as it was
     return bien ? CIERTO : FALSO;
 }
