@@ -686,6 +686,33 @@ ORV2_EXPORT void pntabla_modificador_set_tooltip(struct pntabla_t *pntabla, vost
 /* The empty-value text "--": static, borrowed, never freed. */
 ORV2_EXPORT const WCHAR *pntabla_texto_celda_vacia(void);
 
+/* ---- Colours ----
+   Rows and cells carry a colour code and the table a palette type, 0 to 4, that turns codes into
+   the theme's colours: 0 the row's colour (for a row: none), 1 the rows' background
+   (alternating on odd rows when the table alternates), 2 and 3 the headers' (3 also in their
+   relief, and out of the selection), 4 and 5 the rows' and the alternate rows', 6 the totals',
+   7 to 18 fixed shades of the theme. A row's default code is 1, a cell's 0. Codes are read when
+   the grid is built. */
+
+ORV2_EXPORT void pntabla_set_tipo_paleta_colores(struct pntabla_t *pntabla, ULONG tipo_paleta);
+/* Rows alternate between two backgrounds (it cannot be switched off). */
+ORV2_EXPORT void pntabla_set_con_colores_alternos_en_filas(struct pntabla_t *pntabla);
+/* The row's colour code; the row is created when it does not exist (past the last row a table
+   may have: reported, nothing changed). */
+ORV2_EXPORT void pntabla_set_color_fila(struct pntabla_t *pntabla, ULONG fila, ULONG color);
+/* The colour code of the cell that starts at (fila, columna) (none there: reported, nothing
+   changed); a cell in the grid is recoloured with its selection colouring, or without it in the
+   _sin_mezcla form. */
+ORV2_EXPORT void pntabla_cambia_color_ind_celda(struct pntabla_t *pntabla, ULONG fila, ULONG columna, ULONG color);
+ORV2_EXPORT void pntabla_cambia_color_ind_celda_sin_mezcla(struct pntabla_t *pntabla, ULONG fila, ULONG columna,
+                                                           ULONG color);
+/* The former at every position of the block, both ends included: each position where no cell
+   starts is reported. An inverted block changes nothing; one that reaches past the limits is
+   reported once and changes nothing. */
+ORV2_EXPORT void pntabla_cambia_color_grupo_celdas_desde_hasta(struct pntabla_t *pntabla, ULONG fila_ini,
+                                                               ULONG colu_ini, ULONG fila_fin, ULONG colu_fin,
+                                                               ULONG color);
+
 /* ---- Icons ----
    Each returns a new image owned by the caller (freed with imagen_destruye, or handed to
    something that takes it over). */

@@ -59,6 +59,7 @@ void EntornoLimpio::pon_a_cero()
     gesaviso_reinicia();
     mensajes_set_idioma_actual(MENSAJES_IDIOMA_ESPANOL);
     toolkit_setReloj(FALSO);
+    pnpaleta_set_aspecto_plano(CIERTO);
     toolkit_reinicia_contadores();
     // The library keeps the host's pointer: one set from a test's local text must not outlive it.
     pndlgtip_set_prefijo_id_dialogo(nullptr);

@@ -521,6 +521,54 @@ ULONG i_asigna_texto_tooltip(ULONG estado, Callback *callback, WCHAR **texto_too
 // The colour swatch of a cell: a panel showing a 20 x 16 image of the colour.
 struct Panel_t *i_panel_color_rgb(ULONG rgb);
 
+// ---- Colours ----
+
+// The colours and looks a palette type gives, for the line type of the grid.
+struct i_paleta_tabla_t {
+    ULONG color_fondo_titulo;
+    VOBOOL relieve_titulo;
+    ULONG color_fondo_cabeceras;  // also the position column and codes 2 and 3
+    VOBOOL relieve_cabeceras;     // also code 3
+    ULONG color_lineas;
+    ULONG color_fondo_filas;           // codes 1 and 4
+    ULONG color_fondo_filas_alternas;  // codes 1 (odd rows, alternating) and 5
+    ULONG color_codigo_6;
+    VOBOOL relieve_codigo_6;
+    ULONG color_codigo_7;
+    ULONG color_codigo_8;
+    ULONG color_fondo_expansion;
+    ULONG color_codigo_9;
+    ULONG color_codigo_10;
+    ULONG color_fondo_grid;
+};
+// A palette type above 4 is reported and gives the colours of type 0.
+i_paleta_tabla_t i_colores_paleta_tabla(ULONG tipo_paleta, ULONG tipo_lineas);
+// The background of colour code `codigo` on the row `fila` (a cell's first row); `base` is what
+// code 0 stands for: none (ORV2_INDICE_NINGUNO) for a row, the row's colour for a cell. A code
+// above 18 is reported and gives none.
+ULONG i_color_celda_por_paleta(const i_paleta_tabla_t &paleta, ULONG codigo, ULONG fila, VOBOOL alternas,
+                               ULONG base);
+// Whether code `codigo` is drawn in relief: 3 as the headers, 6 as code 6, 0 as `relieve_base`
+// (the row's, for a cell; FALSO for a row), any other flat.
+VOBOOL i_relieve_por_codigo(const i_paleta_tabla_t &paleta, ULONG codigo, VOBOOL relieve_base);
+// The thickness and colour of a frame of kind 0 (none), 1 (a line) or 2 (a line in a darker
+// colour); another kind is reported and draws none.
+struct i_marco_t {
+    ULONG grosor;
+    ULONG color;
+};
+i_marco_t i_grosor_y_color_marco(ULONG tipo_marco, ULONG color);
+// The colour settings of a table.
+struct i_configuracion_colores_t {
+    ULONG tipo_paleta_colores;
+    VOBOOL con_colores_alternos_en_filas;
+    ULONG atributo_tipo_lineas_tabla;
+};
+i_configuracion_colores_t i_configuracion_colores(const struct pntabla_t *pntabla);
+// Works out and stores the cell's color_fondo_rgb: its code over its first row's.
+void i_actualiza_color_fondo_celda(i_celda_t *celda, const ArrEstructura(i_fila_t) *filas,
+                                   const i_configuracion_colores_t *configuracion);
+
 // ---- Taking things over ----
 
 // The callback held at `callback` (a null address counts as none), the holder cleared.

@@ -1,6 +1,7 @@
 // The palette: a fixed light theme, the same on every call.
 #include <orvanes2_testing/entorno_limpio.h>
 
+#include <plataforma/idcolor.h>
 #include <plataforma/toolkit.h>
 
 #include <gtest/gtest.h>
@@ -99,6 +100,46 @@ TEST_F(Paleta, FontAndListSizes)
     EXPECT_GT(una, pnpaleta_alto_font_px(1.0));
     EXPECT_EQ(pnpaleta_alto_preferido_lista(3) - pnpaleta_alto_preferido_lista(2),
               pnpaleta_alto_preferido_lista(2) - una);
+}
+
+
+// The entries a table reads for its rows, headers, codes and selection are told apart from one
+// another and from the panels' greys, so a mark shows over any of them.
+TEST_F(Paleta, TheTablesEntriesAreDistinct)
+{
+    std::vector<ULONG> colores;
+    for (ULONG entrada : {16u, 58u, 61u, 64u, 71u, 72u, 73u, 74u, 75u, 76u, 77u, 78u, 79u, 80u, 81u, 83u, 132u, 150u,
+                          151u, 152u, 153u})
+        colores.push_back(pnpaleta_color_rgbe_tema_fondo(entrada));
+    colores.push_back(pnpaleta_color_rgbe_tema_borde(82));
+    colores.push_back(pnpaleta_color_rgbe_tema_borde(84));
+    std::vector<ULONG> otros = {pnpaleta_color_rgbe_tema_fondo_panel(), 0xD4D0C8, 0xF0F0F0, 0xFFFFB4, 0xF4F4A9};
+    for (VOBOOL a : {FALSO, CIERTO})
+        for (VOBOOL b : {FALSO, CIERTO})
+            for (VOBOOL c : {FALSO, CIERTO})
+                otros.push_back(pnpaleta_color_rgbe_tema_fondo_grupanel(a, b, c));
+    for (size_t i = 0; i < colores.size(); ++i) {
+        for (size_t j = i + 1; j < colores.size(); ++j)
+            EXPECT_NE(colores[i], colores[j]) << i << " " << j;
+        for (ULONG otro : otros)
+            EXPECT_NE(colores[i], otro) << i << " " << std::hex << otro;
+    }
+}
+
+TEST_F(Paleta, TheFlatLookCanBeSwitchedForATest)
+{
+    EXPECT_EQ(pnpaleta_con_aspecto_plano(), 1);
+    pnpaleta_set_aspecto_plano(FALSO);
+    EXPECT_EQ(pnpaleta_con_aspecto_plano(), 0);
+    pnpaleta_set_aspecto_plano(CIERTO);
+    EXPECT_EQ(pnpaleta_con_aspecto_plano(), 1);
+}
+
+TEST_F(Paleta, ColoursWithTransparency)
+{
+    EXPECT_EQ(idcolor_rgba(255, 255, 180, 0), 0xFFFFB4u);
+    EXPECT_EQ(idcolor_rgba(0x12, 0x34, 0x56, 0x78), 0x78123456u);
+    EXPECT_EQ(idcolor_rgba(0x112, 0x134, 0x156, 0x100), 0x00123456u);
 }
 
 }  // namespace

@@ -39,6 +39,23 @@ ULONG ajusta(ULONG color, double cantidad)
     return r;
 }
 
+// The entries a table's palettes and selection read have colours of their own, told apart from
+// one another and from the panel and group-panel greys: the rule above repeats every 32 entries
+// and gives entries 16, 48 and 80 the panel's own grey.
+struct Propio {
+    ULONG entrada;
+    ULONG color;
+};
+const Propio fondos_propios[] = {
+    {16, 0xFFFFFF},  {58, 0xFDE9E9},  {61, 0xE6EAF0},  {64, 0xF2F6FA},  {71, 0xE1E7EF},  {72, 0xFCFCF7},
+    {73, 0xEEF4E8},  {74, 0xE3E8EE},  {75, 0xE8EEF5},  {76, 0xFAFCFF},  {77, 0xEDF3F9},  {78, 0xE0EEFA},
+    {79, 0xE4E4FF},  {80, 0xFFF2E0},  {81, 0xEBEEF2},  {83, 0xE5F0FF},  {132, 0xFFF6E4}, {150, 0xE6F4E0},
+    {151, 0xFCEAE0}, {152, 0xE2EEFA}, {153, 0xEFEFE9},
+};
+const Propio bordes_propios[] = {{82, 0xA9B1BA}, {84, 0x8A96A3}};
+
+bool g_aspecto_plano = true;
+
 std::vector<ULONG> &tipos_panel()
 {
     static std::vector<ULONG> pila;
@@ -56,11 +73,17 @@ ULONG pnpaleta_color_rgb(ULONG entrada)
 
 ULONG pnpaleta_color_rgbe_tema_fondo(ULONG entrada)
 {
+    for (const Propio &p : fondos_propios)
+        if (p.entrada == entrada)
+            return p.color;
     return tono(entrada, 0xE0, 0x20);
 }
 
 ULONG pnpaleta_color_rgbe_tema_borde(ULONG entrada)
 {
+    for (const Propio &p : bordes_propios)
+        if (p.entrada == entrada)
+            return p.color;
     return tono(entrada, 0x90, 0x40);
 }
 
@@ -167,7 +190,12 @@ VOBOOL pnpaleta_get_dark_mode(void)
 
 VOBOOL pnpaleta_con_aspecto_plano(void)
 {
-    return CIERTO;
+    return g_aspecto_plano ? CIERTO : FALSO;
+}
+
+void pnpaleta_set_aspecto_plano(VOBOOL plano)
+{
+    g_aspecto_plano = plano != FALSO;
 }
 
 void pnpaleta_apila_tipo_panel(ULONG tipo)

@@ -38,7 +38,10 @@ ULONG toolkit_obtener_tamanyo_fuente_puntos(void);
 void pnpaleta_dimensiones_dialogo_casi_maximizado(ULONG *ancho, ULONG *alto);
 
 VOBOOL pnpaleta_get_dark_mode(void);
+/* Whether the flat look is in force (CIERTO by default). */
 VOBOOL pnpaleta_con_aspecto_plano(void);
+/* Switches the flat look, for tests; orv2_testing::EntornoLimpio puts it back on. */
+void pnpaleta_set_aspecto_plano(VOBOOL plano);
 /* A stack of panel kinds that panels being built take their look from. */
 void pnpaleta_apila_tipo_panel(ULONG tipo);
 void pnpaleta_repon_tipo_panel(void);

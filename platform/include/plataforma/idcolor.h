@@ -1,0 +1,15 @@
+/* Colour helper library: colours in the toolkit's encoding. */
+#ifndef PLATAFORMA_IDCOLOR_H
+#define PLATAFORMA_IDCOLOR_H
+
+#include <plataforma/vobase.h>
+
+VO_EXTERN_C_BEGIN
+
+/* The colour of channels `r`, `g`, `b` (0 to 255; higher bits are dropped) as the toolkit's
+   0xRRGGBB, with the transparency `a` in the top byte (0: opaque). */
+ULONG idcolor_rgba(ULONG r, ULONG g, ULONG b, ULONG a);
+
+VO_EXTERN_C_END
+
+#endif
