@@ -19,7 +19,11 @@ void gesaviso_graba_valor_de_no_volver_a_mostrar(const char *id, VOBOOL valor);
 /* Keeps the answers in the file at `ruta` (borrowed; null: memory only): the answers in memory
    are replaced by those of the file (none when it does not exist yet), and every store
    rewrites it. A line of the file is the value in decimal, one blank and the identifier, whose
-   bytes below 0x21, above 0x7E and '%' are written as %XX. Unreadable lines are skipped. */
+   bytes below 0x21, above 0x7E and '%' are written as %XX. Lines that cannot be read are
+   reported, skipped and written back as they stand. Several processes may share the file: a
+   store locks it, merges what the others stored since, and renames a temporary file of its own
+   over it. Something at `ruta` that cannot be read (not a regular file, no permission) is
+   reported and never replaced; the answers then stay in memory. */
 void gesaviso_usa_fichero(const char *ruta);
 /* Whether dialogs may offer the check (CIERTO at start); the answer given in `*pregunta`. */
 void gesaviso_set_permite_preguntar(VOBOOL permite);

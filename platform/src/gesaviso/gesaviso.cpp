@@ -9,12 +9,14 @@
 #include <optional>
 #include <string>
 
+using gesaviso_detalle::Contenido;
 using gesaviso_detalle::Respuestas;
 
 namespace {
 
 struct Almacen {
     Respuestas respuestas;
+    Respuestas sin_guardar;  // stored since the last write that reached the file
     std::optional<std::string> fichero;
     bool permite_preguntar = true;
 };
@@ -53,21 +55,44 @@ void gesaviso_graba_valor_de_no_volver_a_mostrar(const char *id, VOBOOL valor)
     }
     Almacen &a = almacen();
     a.respuestas[id] = valor;
-    if (a.fichero) {
-        bool escrito = gesaviso_detalle::escribe_fichero(*a.fichero, a.respuestas);
+    if (!a.fichero)
+        return;
+    // Another process may have stored answers in the file since: the write merges them in.
+    a.sin_guardar[id] = valor;
+    Contenido contenido;
+    switch (gesaviso_detalle::actualiza_fichero(*a.fichero, a.sin_guardar, contenido)) {
+    case gesaviso_detalle::Escritura::Escrito:
+        a.respuestas = std::move(contenido.respuestas);
+        a.sin_guardar.clear();
+        break;
+    case gesaviso_detalle::Escritura::Ilegible: {
+        bool fichero_legible = false;
+        VO_ASSERT(fichero_legible);
+        break;
+    }
+    case gesaviso_detalle::Escritura::Fallido: {
+        bool escrito = false;
         VO_ASSERT(escrito);
+        break;
+    }
     }
 }
 
 void gesaviso_usa_fichero(const char *ruta)
 {
     Almacen &a = almacen();
+    a.sin_guardar.clear();
     if (ruta == nullptr) {
         a.fichero.reset();
         return;
     }
     a.fichero = ruta;
-    a.respuestas = gesaviso_detalle::lee_fichero(ruta);
+    Contenido contenido;
+    bool fichero_legible = gesaviso_detalle::lee_fichero(ruta, contenido) != gesaviso_detalle::Lectura::Ilegible;
+    VO_ASSERT(fichero_legible);
+    bool lineas_legibles = contenido.lineas_ilegibles.empty();
+    VO_ASSERT(lineas_legibles);
+    a.respuestas = std::move(contenido.respuestas);
 }
 
 void gesaviso_set_permite_preguntar(VOBOOL permite)
