@@ -16,6 +16,7 @@
 #include <orvanes2/orvanes2.h>
 #include <plataforma/arrays.h>
 #include <plataforma/ctxt.h>
+#include <plataforma/docuobj.h>
 #include <plataforma/vemosave.h>
 
 VO_EXTERN_C_BEGIN
@@ -113,7 +114,7 @@ ORV2_EXPORT char *fnc2pars_mensaje_error_no_compatible_funcion_unitario(
     const struct fnc2pars_t *fnc2pars, const char *prefijo, const ArrPuntero *elementos,
     fnc2pars_FPtr_fn2pcalc_define_variable_double define_variable);
 
-/* ---- Generated C source ---- */
+/* ---- Generated C source and listing ---- */
 
 /* Writes into `contexto` C source that rebuilds the table under the constructor named by the
    composed lower-case name of `prefijo` and `nombre` (include fnc2pars_anyade_includes's
@@ -125,6 +126,10 @@ ORV2_EXPORT void fnc2pars_genera_c(const struct fnc2pars_t *fnc2pars, const char
 ORV2_EXPORT void fnc2pars_anyade_includes(const struct fnc2pars_t *fnc2pars, ArrCadena *includes);
 /* The version of the generated source: 3. */
 ORV2_EXPORT ULONG fnc2pars_version_c(void);
+/* Appends to `documento` (borrowed) a line per coordinate with its name and values, then a
+   table per function: the name, the abscissas along the top, the ordinates down the side,
+   each value where its abscissa and ordinate meet. */
+ORV2_EXPORT void fnc2pars_anyade_listado(const struct fnc2pars_t *fnc2pars, struct Documento_t *documento);
 
 VO_EXTERN_C_END
 
