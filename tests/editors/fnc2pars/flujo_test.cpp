@@ -259,6 +259,9 @@ TEST_F(Fnc2parsFlujoTest, DamagedStreamsAreRefusedWithOneReport)
                                      hex("01 00 00 00") + nulo),
          "(valores_funcion) != NULL"},
     };
+    // A host reads into a new variable: its table stays as it was.
+    Tabla del_anfitrion(ejemplo());
+    const Bytes antes = graba(del_anfitrion.get());
     for (const Caso &caso : casos) {
         SCOPED_TRACE(caso.nombre);
         struct fnc2pars_t *tabla = lee(caso.flujo);
@@ -271,6 +274,7 @@ TEST_F(Fnc2parsFlujoTest, DamagedStreamsAreRefusedWithOneReport)
         EXPECT_EQ(tabla, nullptr);
         EXPECT_EQ(toma_informes(), (std::vector<std::string>{caso.informe}));
     }
+    EXPECT_EQ(graba(del_anfitrion.get()), antes);
 }
 
 TEST_F(Fnc2parsFlujoTest, CorpusOfSamplesPrefixesAndDamagedCopies)
