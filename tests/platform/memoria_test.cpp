@@ -74,6 +74,31 @@ TEST_F(MemoriaTest, ASecondReleaseThroughACopyIsReportedAndFreesNothing)
     EXPECT_EQ(vemospy_num_bloques_vivos(), vivos);
 }
 
+// The record of live blocks grows, forgets freed ones and still tells each block apart when
+// many live and many were freed, in any order.
+TEST_F(MemoriaTest, ManyBlocksAreToldApartAcrossGrowthAndReuse)
+{
+    size_t vivos = vemospy_num_bloques_vivos();
+    std::vector<void *> bloques;
+    for (int i = 0; i < 20000; ++i)
+        bloques.push_back(vemospy_nousar_malloc(static_cast<size_t>(16 + i % 7 * 8), "test", __LINE__));
+    EXPECT_EQ(vemospy_num_bloques_vivos(), vivos + 20000);
+    std::vector<void *> liberados;
+    for (int i = 0; i < 20000; i += 2) {
+        liberados.push_back(bloques[static_cast<size_t>(i)]);
+        vemospy_nousar_free_pp(&bloques[static_cast<size_t>(i)], static_cast<size_t>(16 + i % 7 * 8));
+    }
+    EXPECT_EQ(vemospy_num_bloques_vivos(), vivos + 10000);
+    // Freed ones are not live any more, whatever lives now at their side.
+    for (int i = 0; i < 50; ++i)
+        vemospy_nousar_free_pp(&liberados[static_cast<size_t>(i)], 16);
+    EXPECT_EQ(toma_informes().size(), 50u);
+    for (int i = 1; i < 20000; i += 2)
+        vemospy_nousar_free_pp(&bloques[static_cast<size_t>(i)], static_cast<size_t>(16 + i % 7 * 8));
+    EXPECT_EQ(vemospy_num_bloques_vivos(), vivos);
+    EXPECT_TRUE(toma_informes().empty());
+}
+
 TEST_F(MemoriaTest, ASizeTooLargeToHoldWithItsHeaderIsReportedAndGivesNothing)
 {
     size_t vivos = vemospy_num_bloques_vivos();

@@ -7,7 +7,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <cstdio>
-#include <unordered_set>
+#include <vector>
 
 #define VO_ORIGEN "memoria"
 
@@ -26,12 +26,85 @@ static_assert(sizeof(Cabecera) == 16, "keeps the user block aligned to 16");
     std::abort();
 }
 
-// The blocks handed out and not yet freed. A release is checked here before its header is
-// read, so a block freed twice through copies of its pointer is never touched again. Never
-// destroyed: a block may be freed by another static's destructor at exit.
-std::unordered_set<const void *> &vivos()
+// The blocks handed out and not yet freed: an open-addressing set of their addresses (linear
+// probing, tombstones for removed ones), so that recording a block costs no allocation and
+// about one cache line however many blocks live. A release is checked here before its header
+// is read, so a block freed twice through copies of its pointer is never touched again.
+class Vivos {
+public:
+    // A block handed out is not live already: the first free slot takes it.
+    void inserta(const void *bloque)
+    {
+        if ((usadas_ + 1) * 2 > ranuras_.size())
+            redimensiona();
+        size_t i = sitio(clave(bloque));
+        while (ranuras_[i] != vacia && ranuras_[i] != borrada)
+            i = (i + 1) & mascara_;
+        if (ranuras_[i] == vacia)
+            ++usadas_;
+        ranuras_[i] = clave(bloque);
+        ++num_;
+    }
+
+    // Whether `bloque` was live; it no longer is.
+    bool quita(const void *bloque)
+    {
+        if (ranuras_.empty())
+            return false;
+        for (size_t i = sitio(clave(bloque)); ranuras_[i] != vacia; i = (i + 1) & mascara_)
+            if (ranuras_[i] == clave(bloque)) {
+                ranuras_[i] = borrada;
+                --num_;
+                return true;
+            }
+        return false;
+    }
+
+    size_t num() const { return num_; }
+
+private:
+    static constexpr uintptr_t vacia = 0;
+    static constexpr uintptr_t borrada = 1;  // blocks are aligned: no address is 1
+
+    static uintptr_t clave(const void *bloque) { return reinterpret_cast<uintptr_t>(bloque); }
+    // Blocks made one after another lie side by side: within a megabyte an address keeps its
+    // neighbours' slots (one cache line serves several), and the megabyte itself is scattered.
+    size_t sitio(uintptr_t clave) const
+    {
+        uint64_t megabyte = static_cast<uint64_t>(clave >> 20) * 0x9E3779B97F4A7C15ull;
+        return static_cast<size_t>((clave >> 4) ^ (megabyte >> 32)) & mascara_;
+    }
+
+    // Kept at most half full, counting tombstones, so that runs stay short: twice as large when
+    // the live blocks fill a quarter of it, else the same size without tombstones.
+    void redimensiona()
+    {
+        size_t tamanyo = ranuras_.empty() ? 1024 : ranuras_.size();
+        if ((num_ + 1) * 4 > tamanyo)
+            tamanyo *= 2;
+        std::vector<uintptr_t> viejas(tamanyo, vacia);
+        viejas.swap(ranuras_);
+        mascara_ = tamanyo - 1;
+        usadas_ = num_;
+        for (uintptr_t c : viejas)
+            if (c != vacia && c != borrada) {
+                size_t i = sitio(c);
+                while (ranuras_[i] != vacia)
+                    i = (i + 1) & mascara_;
+                ranuras_[i] = c;
+            }
+    }
+
+    std::vector<uintptr_t> ranuras_;
+    size_t mascara_ = 0;
+    size_t num_ = 0;     // live blocks
+    size_t usadas_ = 0;  // slots not empty: live blocks and tombstones
+};
+
+// Never destroyed: a block may be freed by another static's destructor at exit.
+Vivos &vivos()
 {
-    static auto *bloques = new std::unordered_set<const void *>;
+    static auto *bloques = new Vivos;
     return *bloques;
 }
 
@@ -46,7 +119,7 @@ void *reserva(size_t tamanyo, const char *origen, int linea)
     if (cabecera == nullptr)
         sin_memoria();
     cabecera->tamanyo = tamanyo;
-    vivos().insert(cabecera + 1);
+    vivos().inserta(cabecera + 1);
     return cabecera + 1;
 }
 
@@ -166,7 +239,7 @@ void vemospy_nousar_free_pp(void **puntero, size_t tamanyo)
     }
     if (*puntero == nullptr)
         return;
-    bool vivo = vivos().erase(*puntero) == 1;
+    bool vivo = vivos().quita(*puntero);
     VO_ASSERT(vivo);
     if (!vivo)
         return;
@@ -210,7 +283,7 @@ void *vemospy_nousar_copia_puntero_opcional(const void *dato, vo_copiador_t func
 
 size_t vemospy_num_bloques_vivos(void)
 {
-    return vivos().size();
+    return vivos().num();
 }
 
 vemospy_bloque_t *vemospy_parametro(int num_parametros, ...)
