@@ -12,6 +12,7 @@
 #include <plataforma/msglog.h>
 #include <plataforma/toolkit.h>
 #include <plataforma/toolkit/usuario.h>
+#include <plataforma/winuser.h>
 
 #include <unistd.h>
 
@@ -61,6 +62,9 @@ void EntornoLimpio::pon_a_cero()
     toolkit_setReloj(FALSO);
     pnpaleta_set_aspecto_plano(CIERTO);
     toolkit_reinicia_contadores();
+    pnpaleta_pruebas_set_alto_linea_font_px(0);
+    winuser_pruebas_set_posicion_cursor(0, 0);
+    winuser_pruebas_set_falla_posicion_cursor(FALSO);
     // The library keeps the host's pointer: one set from a test's local text must not outlive it.
     pndlgtip_set_prefijo_id_dialogo(nullptr);
 }

@@ -172,3 +172,36 @@ TEST_F(CallbackTest, AHandlerMayDestroyItsOwnCallback)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(CallbackTest, TwoDataFillTheTwoLeadingSlots)
+{
+    static const void *vistos[2];
+    static uint32_t palabra;
+    vistos[0] = vistos[1] = nullptr;
+    auto manejador = +[](const vemospy_bloque_t *bloque) {
+        vistos[0] = vemospy_lee_puntero(bloque, 0);
+        vistos[1] = vemospy_lee_puntero(bloque, 8);
+        palabra = vemospy_lee_u32(bloque, 16);
+    };
+    int a = 0;
+    int b = 0;
+    Callback *dos = callback_nousar_crea(manejador, vemospy_parametro(3, 8, 0, 8, 0, 4, 7u));
+    callback_nousar_lanza_void_dato_2(dos, &a, &b);
+    EXPECT_EQ(vistos[0], &a);
+    EXPECT_EQ(vistos[1], &b);
+    EXPECT_EQ(palabra, 7u);
+
+    // One slot only: reported, the handler not called.
+    vistos[0] = nullptr;
+    Callback *uno = callback_nousar_crea(manejador, vemospy_parametro(2, 8, 0, 4, 7u));
+    callback_nousar_lanza_void_dato_2(uno, &a, &b);
+    callback_nousar_lanza_void_dato_2(nullptr, &a, &b);
+    EXPECT_EQ(vistos[0], nullptr);
+    EXPECT_EQ(toma_informes().size(), 2u);
+    callback_nousar_destruye(&dos);
+    callback_nousar_destruye(&uno);
+}
+
+}  // namespace

@@ -49,6 +49,10 @@ void callback_nousar_lanza_void_dato(Callback *callback, const void *dato);
 VOBOOL callback_nousar_lanza_vobool_dato(Callback *callback, const void *dato);
 ULONG callback_nousar_lanza_ulong_dato(Callback *callback, const void *dato);
 void *callback_nousar_lanza_puntero_dato(Callback *callback, const void *dato);
+/* Launches with two data, written first into the two leading 8-byte slots of the block (a
+   block shorter than 16 bytes is reported and the handler is not called); the answer is
+   dropped. Both are borrowed. */
+void callback_nousar_lanza_void_dato_2(Callback *callback, const void *dato1, const void *dato2);
 /* The datum is the address of the caller's pointer (not null), so that the handler may
    replace what it points to. */
 void *callback_nousar_lanza_puntero_dato_PP(Callback *callback, void **dato_pp);

@@ -88,6 +88,19 @@ VOBOOL imagen_sonIguales(const struct Imagen_t *imagen_1, const struct Imagen_t 
    the caller; a missing one, or one image given as both, is reported and gives null. */
 struct Imagen_t *pnpaleta_icono(struct Imagen_t *imagen, struct Imagen_t *imagen_lista);
 
+/* Returns a new image, owned by the caller, that shows `superpuesta` drawn over `base` at
+   x, y of the base, `color_transparente` (0xRRGGBB) showing through where
+   `con_transparencia` is 1. It holds copies of both: the caller keeps its two images. A null
+   image is reported and gives null. */
+struct Imagen_t *imagen_crea_imagen_superpuesta(const struct Imagen_t *base, const struct Imagen_t *superpuesta,
+                                                ULONG x, ULONG y, VOBOOL con_transparencia,
+                                                ULONG color_transparente);
+
+/* The load name of an image ("simbloq"); a copy keeps it, an overlaid image is named
+   "base+overlay". Borrowed while the image lives; "" for null or an image made by code. For
+   tests and describe. */
+const char *imagen_nombre(const struct Imagen_t *imagen);
+
 /* Number of images alive (made and not yet destroyed), for tests. */
 size_t imagen_num_vivas(void);
 

@@ -7,6 +7,7 @@
 #include <plataforma/arrays.h>
 #include <plataforma/callback.h>
 #include <plataforma/toolkit.h>
+#include <plataforma/toolkit/lista.h>
 
 VO_EXTERN_C_BEGIN
 
@@ -169,6 +170,28 @@ void rcpcomun_nousar_destruyeDatoAsociadoArrayArray(struct Componente_t *comp, A
                                                     vo_destructor_t destruye_elemento);
 void rcpcomun_nousar_destruyeDatoAsociadoBasico(struct Componente_t *comp, void *dato, vo_destructor_t destruye);
 void rcpcomun_nousar_destruyeDatoAsociadoCallback(struct Componente_t *comp, Callback *callback);
+
+/* A list with a bar of buttons beside it. The handlers get the list and `dato` (borrowed); the
+   second edit handler also gets the pressed button's component as `valor`; the move handler
+   tells up from down by lista_es_evento_subir and gets a word it does not use. */
+typedef void (*pnlstbt_FPtr_accion)(struct Lista_t *lista, void *dato);
+typedef void (*pnlstbt_FPtr_accion_valor)(struct Lista_t *lista, void *valor, void *dato);
+typedef void (*pnlstbt_FPtr_subir_bajar)(struct Lista_t *lista, void *dato, ULONG reservado);
+/* Returns a new panel `nombre` holding the list's component (taken over) with a vertical
+   toolbar at its right: one button per edit handler given with its flag 1 ("botonera_1" to
+   "botonera_4", in the order 1, 4, 3, 2), "subir" and "bajar" when `subir_bajar` is given,
+   then the toolbar components of `botones` (the array is borrowed, its elements taken over)
+   or, in a bar of its own below, the options of `menu` (borrowed). `titulo` is copied; the
+   reserved words are passed as the callers pass them and `flag` is recorded. */
+struct Panel_t *pnlstbt_nousar_creaListaBotones(
+    const char *nombre, struct Lista_t *lista, const WCHAR *titulo, ULONG reservado1, ULONG reservado2,
+    ULONG reservado3, pnlstbt_FPtr_accion accion_1, ULONG reservado4, VOBOOL con_accion_1,
+    pnlstbt_FPtr_accion accion_4, VOBOOL con_accion_4, ULONG reservado5, ULONG reservado6,
+    pnlstbt_FPtr_accion accion_3, VOBOOL con_accion_3, pnlstbt_FPtr_accion_valor accion_2, VOBOOL con_accion_2,
+    pnlstbt_FPtr_subir_bajar subir_bajar, ULONG reservado7, VOBOOL flag, void *dato, const void *reservado8,
+    const void *reservado9, const void *reservado10, const void *reservado11, const void *reservado12,
+    const void *reservado13, const void *reservado14, ArrPuntero *botones, struct ArbMenu_t *menu,
+    ULONG reservado15, ULONG reservado16, ULONG reservado17, ULONG reservado18);
 
 VO_EXTERN_C_END
 

@@ -11,6 +11,8 @@
 #include <plataforma/toolkit/dialogo.h>
 #include <plataforma/toolkit/menu.h>
 #include <plataforma/toolkit/paleta.h>
+#include <plataforma/toolkit/rbncelda.h>
+#include <plataforma/toolkit/lista.h>
 
 VO_EXTERN_C_BEGIN
 

@@ -141,6 +141,21 @@ void *callback_nousar_lanza_puntero_dato(Callback *callback, const void *dato)
     return lanza_con_dato<void *, callback_FPtr_puntero>(callback, CALLBACK_TIPO_PUNTERO, dato);
 }
 
+void callback_nousar_lanza_void_dato_2(Callback *callback, const void *dato1, const void *dato2)
+{
+    if (callback == nullptr) {
+        VO_ASSERT_NO_NULL(callback);
+        return;
+    }
+    bool hay_huecos = vemospy_tamanyo_bloque(callback->bloque) >= 2 * ANCHO_DATO;
+    VO_ASSERT(vemospy_tamanyo_bloque(callback->bloque) >= 2 * ANCHO_DATO);
+    if (!hay_huecos)
+        return;
+    vemospy_escribe_puntero(callback->bloque, 0, dato1);
+    vemospy_escribe_puntero(callback->bloque, ANCHO_DATO, dato2);
+    lanza_sin_respuesta(callback);
+}
+
 void *callback_nousar_lanza_puntero_dato_PP(Callback *callback, void **dato_pp)
 {
     if (dato_pp == nullptr) {

@@ -27,6 +27,11 @@ std::string Componente_t::valor_descrito() const
     return {};
 }
 
+std::string Componente_t::describe_contenido(int) const
+{
+    return {};
+}
+
 namespace tk {
 
 Componente_t *Hijos::en(size_t posicion) const
@@ -92,6 +97,7 @@ const char *nombre_tipo(Tipo tipo)
     case Tipo::Menu: return "menu";
     case Tipo::Toolbar: return "toolbar";
     case Tipo::Separador: return "separador";
+    case Tipo::Lista: return "lista";
     }
     return "?";
 }

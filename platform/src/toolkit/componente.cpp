@@ -159,6 +159,22 @@ void comp_destruye(struct Componente_t **comp)
     *comp = nullptr;
 }
 
+void comp_set_estilo_adicional(struct Componente_t *comp, ULONG estilo)
+{
+    if (PRESENTE(comp))
+        comp->estilo_adicional = estilo;
+}
+
+void comp_getCoordenadasAbsolutas(const struct Componente_t *comp, int32_t *x, int32_t *y)
+{
+    const Dialogo_t *dialogo = PRESENTE(comp) ? tk::dialogo_de(comp) : nullptr;
+    bool con_posicion = dialogo != nullptr && dialogo->con_posicion;
+    if (x != nullptr)
+        *x = con_posicion ? static_cast<int32_t>(dialogo->x) : 0;
+    if (y != nullptr)
+        *y = con_posicion ? static_cast<int32_t>(dialogo->y) : 0;
+}
+
 void comp_dibuja(struct Componente_t *comp)
 {
     if (!PRESENTE(comp))

@@ -113,6 +113,7 @@ void linea(std::ostringstream &os, const Componente_t *c, int nivel)
     if (c->tipo == tk::Tipo::EditTexto && static_cast<const EditText_t *>(c)->solo_lectura)
         os << " solo_lectura";
     os << "\n";
+    os << c->describe_contenido(nivel + 1);
     for (const Componente_t *h : c->hijos)
         linea(os, h, nivel + 1);
     if (const ArbMenu_t *menu = tk::menu_prestado(c))

@@ -63,6 +63,8 @@ void muestra_nuevos(Componente_t *raiz)
             continue;
         c->visto = true;
         lanza_comp(c, COMP_EVENTO_PRIMERA_VISUALIZACION);
+        if (!c->muerto)
+            c->al_mostrar_primera_vez();
     }
 }
 

@@ -26,6 +26,7 @@ enum class Tipo {
     Menu,
     Toolbar,
     Separador,
+    Lista,
 };
 // Kind name used by describe and the refresh counters ("panel", "edit"...).
 const char *nombre_tipo(Tipo tipo);
@@ -209,6 +210,7 @@ struct Componente_t {
     std::u16string texto;
     std::string texto8;  // 8-bit copy handed out by comp_getTexto
     ULONG clicks_simulados = 0;
+    ULONG estilo_adicional = 0;
 
     std::vector<tk::DatoAsociado> datos;
     std::vector<tk::SePuedeFinalizar> finalizar;
@@ -228,6 +230,11 @@ struct Componente_t {
     virtual void escribe_vinculo() {}
     // The value as describe prints it (empty: none).
     virtual std::string valor_descrito() const;
+    // Lines describe prints below the component's own, at that depth (a list's columns and
+    // lines).
+    virtual std::string describe_contenido(int nivel) const;
+    // Right after its first showing (event 4).
+    virtual void al_mostrar_primera_vez() {}
 };
 
 inline tk::Hijos::iterator &tk::Hijos::iterator::operator++()

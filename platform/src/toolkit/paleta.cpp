@@ -3,6 +3,8 @@
 
 #include <plataforma/toolkit/paleta.h>
 
+#include "lista_interna.h"
+
 #include <plataforma/asercion.h>
 #include <plataforma/matematicas.h>
 
@@ -134,16 +136,21 @@ ULONG pnpaleta_color_rgbc_tema_transformado(ULONG color, double cantidad)
     return ajusta(color, cantidad);
 }
 
+// Entry 31 is a list row's extra height: the general rule would make every row 128 px taller.
+constexpr ULONG TAMANO_EXTRA_FILA_LISTA = 31;
+
 ULONG pnpaleta_tamano(ULONG entrada)
 {
+    if (entrada == TAMANO_EXTRA_FILA_LISTA)
+        return 2u;
     return 4u * (entrada + 1u);
 }
 
 namespace {
 
 constexpr double ANCHO_CARACTER = 7.0;
-constexpr double ALTO_LINEA = 13.0;
-constexpr double ALTO_FILA_LISTA = 19.0;  // a list row: a line and its padding
+constexpr ULONG ALTO_LINEA = 13;
+ULONG g_alto_linea = ALTO_LINEA;  // a test may set another font
 
 // A length in pixels; a negative or huge one is reported and gives 0.
 ULONG pixeles(double longitud)
@@ -155,7 +162,7 @@ ULONG pixeles(double longitud)
 
 ULONG pnpaleta_alto_preferido_lista(ULONG num_filas)
 {
-    return pixeles((num_filas + 1.0) * ALTO_FILA_LISTA);
+    return tk::alto_cabecera_lista() + num_filas * tk::alto_fila_lista();
 }
 
 ULONG pnpaleta_ancho_font_px(double caracteres)
@@ -165,7 +172,12 @@ ULONG pnpaleta_ancho_font_px(double caracteres)
 
 ULONG pnpaleta_alto_font_px(double lineas)
 {
-    return pixeles(lineas * ALTO_LINEA);
+    return pixeles(lineas * g_alto_linea);
+}
+
+void pnpaleta_pruebas_set_alto_linea_font_px(ULONG alto)
+{
+    g_alto_linea = alto != 0 ? alto : ALTO_LINEA;
 }
 
 ULONG toolkit_obtener_tamanyo_fuente_puntos(void)
@@ -222,3 +234,20 @@ ULONG pnpaleta_num_tipos_panel_apilados(void)
 }
 
 }  // extern "C"
+
+namespace tk {
+
+// A list's header is a line of the font and a margin; a row at least 19 px, or the font and a
+// pixel above and below, then the row's extra height.
+ULONG alto_cabecera_lista()
+{
+    return pnpaleta_alto_font_px(1.0) + pnpaleta_tamano(0);
+}
+
+ULONG alto_fila_lista()
+{
+    ULONG fuente = pnpaleta_alto_font_px(1.0);
+    return (fuente + 2 > 19 ? fuente + 2 : 19) + pnpaleta_tamano(TAMANO_EXTRA_FILA_LISTA);
+}
+
+}  // namespace tk

@@ -27,6 +27,12 @@ void comp_setCursor(struct Componente_t *comp, ULONG cursor);
 void comp_setDimMinimaExigida(struct Componente_t *comp, ULONG ancho, ULONG alto);
 /* The image the component shows, taken over (null: none); the old one is destroyed. */
 void comp_setIcono(struct Componente_t *comp, struct Imagen_t *imagen);
+/* An extra style value of the toolkit's (recorded). */
+void comp_set_estilo_adicional(struct Componente_t *comp, ULONG estilo);
+/* The component's top-left corner on the screen. Nothing is laid out headless: every component
+   of a dialog sits at the dialog's position (0, 0 when it has none), one outside a dialog at
+   0, 0. Either address may be null. */
+void comp_getCoordenadasAbsolutas(const struct Componente_t *comp, int32_t *x, int32_t *y);
 /* Raises the redraw event (6) on the component and counts a refresh. */
 void comp_dibuja(struct Componente_t *comp);
 

@@ -28,12 +28,15 @@ ULONG pnpaleta_color_rgbc_tema_transformado(ULONG rgb, double cantidad);
 
 /* Lengths in pixels. */
 ULONG pnpaleta_tamano(ULONG entrada);
-/* The preferred height of a list that shows `num_filas` rows below its header. */
+/* The preferred height of a list that shows `num_filas` rows below its header. Entry 31 of the
+   sizes is a list row's extra height. */
 ULONG pnpaleta_alto_preferido_lista(ULONG num_filas);
 /* The width of `caracteres` characters and the height of `lineas` lines of the font, rounded. */
 ULONG pnpaleta_ancho_font_px(double caracteres);
 ULONG pnpaleta_alto_font_px(double lineas);
 ULONG toolkit_obtener_tamanyo_fuente_puntos(void);
+/* For tests: the height in pixels of one line of the font (0: the default, 13). */
+void pnpaleta_pruebas_set_alto_linea_font_px(ULONG alto);
 /* The size of a dialog that almost fills the screen. */
 void pnpaleta_dimensiones_dialogo_casi_maximizado(ULONG *ancho, ULONG *alto);
 

@@ -14,6 +14,8 @@
 
 namespace orv2_testing {
 
+class Lista;
+
 // An open dialog as a script sees it. Components are named by their 8-bit names, with a path
 // for nesting ("tabla/celda_2_3": a "celda_2_3" inside the first "tabla"); the dialog's own
 // buttons are "aceptar", "cancelar", "si", "no", "boton1".."boton3", "ayuda", "anterior",
@@ -49,6 +51,8 @@ public:
     Componente_t *componente(const std::string &ruta, Lugar lugar = Lugar::current()) const;
     // The component of this dialog that has the focus (set by code or by typing), or null.
     Componente_t *foco() const;
+    // The list at `ruta`, to act on (orvanes2_testing/lista.h); fails when there is none.
+    Lista lista(const std::string &ruta, Lugar lugar = Lugar::current()) const;
 
     // Typing into an edit (focus, then data changed). Texts are UTF-8.
     void escribe(const std::string &ruta, const std::string &texto, Lugar lugar = Lugar::current());
