@@ -18,16 +18,6 @@ Callback *i_toma_callback(Callback **callback)
     return static_cast<Callback *>(vemospy_nousar_asigna_doble_puntero(reinterpret_cast<void **>(callback)));
 }
 
-void i_destruye_callback(Callback **callback)
-{
-    callback_nousar_destruye(callback);
-}
-
-void i_destruye_imagen(struct Imagen_t **imagen)
-{
-    imagen_destruye(imagen);
-}
-
 void i_destruye_comp_no_colocado(struct Componente_t **comp)
 {
     comp_destruye(comp);

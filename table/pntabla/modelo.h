@@ -573,9 +573,6 @@ void i_actualiza_color_fondo_celda(i_celda_t *celda, const ArrEstructura(i_fila_
 
 // The callback held at `callback` (a null address counts as none), the holder cleared.
 Callback *i_toma_callback(Callback **callback);
-// Destroys what a call refused to keep, so that a take-over always holds.
-void i_destruye_callback(Callback **callback);
-void i_destruye_imagen(struct Imagen_t **imagen);
 // A host component or panel that no grid placed (null tolerated; one placed in a panel of the
 // host stays that panel's).
 void i_destruye_comp_no_colocado(struct Componente_t **comp);

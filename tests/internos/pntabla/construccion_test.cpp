@@ -343,27 +343,19 @@ TEST_F(Construccion, TheFocusRowItemReadsRowZeroUntilAFocusIsSet)
     EXPECT_EQ(pntabla_get_item_dato_fila_seleccionada_const(t, int, 2), &b);
 }
 
-struct Dato {
-    int valor;
-};
-int destruidos = 0;
-void destruye_dato(Dato **dato)
-{
-    ++destruidos;
-    delete *dato;
-    *dato = nullptr;
-}
-
 TEST_F(Construccion, HostDataDieWithTheTableEachByItsFunction)
 {
-    destruidos = 0;
+    using orv2_pruebas::Dato;
+    using orv2_pruebas::datos_destruidos;
+    using orv2_pruebas::destruye_dato;
+    datos_destruidos = 0;
     pntabla_append_dato_asociado_destruir(t, new Dato{1}, destruye_dato, Dato);
     pntabla_nousar_append_dato_asociado_destruir(t, new Dato{2}, destruye_dato);
     pntabla_nousar_append_dato_asociado_destruir(t, nullptr, nullptr);
     EXPECT_EQ(toma_informes(), std::vector<std::string>{"(destruye) != NULL"});
-    EXPECT_EQ(destruidos, 0);
+    EXPECT_EQ(datos_destruidos, 0);
     destruye_tabla();
-    EXPECT_EQ(destruidos, 2);
+    EXPECT_EQ(datos_destruidos, 2);
 }
 
 }  // namespace

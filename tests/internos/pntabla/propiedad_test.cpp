@@ -13,20 +13,12 @@ using orv2_pruebas::callback_texto_u;
 using orv2_pruebas::callback_ulong;
 using orv2_pruebas::callback_vacio;
 using orv2_pruebas::callback_vobool;
+using orv2_pruebas::Dato;
+using orv2_pruebas::datos_destruidos;
+using orv2_pruebas::destruye_dato;
 using orv2_testing::cp1252;
 using orv2_testing::u16;
 using Propiedad = orv2_pruebas::TablaPrueba;
-
-struct Dato {
-    int valor;
-};
-int datos_destruidos = 0;
-void destruye_dato(Dato **dato)
-{
-    ++datos_destruidos;
-    delete *dato;
-    *dato = nullptr;
-}
 
 TEST_F(Propiedad, EverythingOwnedDiesOnceAndWhatIsBorrowedLives)
 {

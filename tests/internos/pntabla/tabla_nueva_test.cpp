@@ -162,4 +162,20 @@ TEST_F(TablaNueva, ADeadTableIsReportedAndNothingFreed)
     EXPECT_EQ(toma_informes(), (std::vector<std::string>{"(*pntabla) != NULL", "(pntabla) != NULL"}));
 }
 
+TEST_F(TablaNueva, AMultiTableDestroysEveryTableThenItself)
+{
+    const size_t imagenes = imagen_num_vivas();
+    i_multitabla_t *multitabla = i_crea_multitabla();
+    for (int i = 0; i < 2; ++i) {
+        struct pntabla_t *tabla = pntabla_crea_vacio();
+        pntabla_append_dato_etiqueta_u(tabla, 0, 0, u"T", nullptr, 2, FALSO);
+        tabla->multitabla = multitabla;
+        arr_AppendPunteroConTipo(multitabla->pntablas, tabla, struct pntabla_t);
+    }
+    EXPECT_GT(imagen_num_vivas(), imagenes);
+    i_destruye_multitabla(&multitabla);
+    EXPECT_EQ(multitabla, nullptr);
+    EXPECT_EQ(imagen_num_vivas(), imagenes);
+}
+
 }  // namespace

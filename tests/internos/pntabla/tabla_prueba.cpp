@@ -9,6 +9,14 @@
 namespace orv2_pruebas {
 
 int lanzamientos = 0;
+int datos_destruidos = 0;
+
+void destruye_dato(Dato **dato)
+{
+    ++datos_destruidos;
+    delete *dato;
+    *dato = nullptr;
+}
 
 void TablaPrueba::SetUp()
 {

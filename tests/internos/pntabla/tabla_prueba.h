@@ -56,4 +56,11 @@ Callback *callback_texto_u(const char16_t *texto);
 Callback *callback_cumple(ULONG estado, const char16_t *tooltip);
 Callback *callback_vacio();
 
+// A host datum for the table to destroy, and the count of those destroyed.
+struct Dato {
+    int valor;
+};
+extern int datos_destruidos;
+void destruye_dato(Dato **dato);
+
 }  // namespace orv2_pruebas
