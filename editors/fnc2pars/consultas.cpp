@@ -8,6 +8,8 @@
 #include <plataforma/cadenas.h>
 #include <plataforma/utilagco.h>
 
+using namespace fnc2pars;
+
 namespace {
 
 #define PRESENTE(puntero) I_PRESENTE(puntero)
@@ -81,7 +83,7 @@ char *primera_funcion_sin_definir(const struct fnc2pars_t *fnc2pars, const char 
 
 }  // namespace
 
-VOBOOL i_nombre_compuesto_igual(const char *prefijo, const char *nombre_guardado, const char *nombre)
+VOBOOL fnc2pars::i_nombre_compuesto_igual(const char *prefijo, const char *nombre_guardado, const char *nombre)
 {
     char *compuesto = utilagco_nombre_compuesto_en_minusculas(prefijo, nombre_guardado);
     VOBOOL iguales = compuesto != nullptr ? cad_cadenas_iguales(compuesto, nombre) : FALSO;

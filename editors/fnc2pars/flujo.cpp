@@ -16,6 +16,8 @@
 #include <plataforma/nomtradu.h>
 #include <plataforma/vemosave.h>
 
+using namespace fnc2pars;
+
 namespace {
 
 constexpr unsigned char version_actual = 1;

@@ -14,10 +14,13 @@ struct fnc2pars_t {
     ArrPuntero(ArrDouble) *valores_funciones;   // owned with its arrays, in the order of the names
 };
 
+// Internal names live in the module's namespace: the library links every module into one object.
+namespace fnc2pars {
+
 // Reports the condition "(puntero) != NULL" when `puntero` is null; answers whether it is
 // present.
 bool i_presente(bool presente, const char *condicion, int linea);
-#define I_PRESENTE(puntero) i_presente((puntero) != nullptr, "(" #puntero ") != NULL", __LINE__)
+#define I_PRESENTE(puntero) ::fnc2pars::i_presente((puntero) != nullptr, "(" #puntero ") != NULL", __LINE__)
 
 // Numbers closer than this are equal throughout the module.
 inline constexpr double i_fnc2pars_tolerancia = 0.0001;
@@ -44,3 +47,5 @@ VOBOOL i_fnc2pars_iguales(const struct fnc2pars_t *fnc2pars1, const struct fnc2p
 ULONG i_fnc2pars_num_funciones(const ArrCadena *nombre_funciones, const ArrPuntero *valores_funciones);
 // Whether the composed lower-case name of `prefijo` and `nombre_guardado` is `nombre`.
 VOBOOL i_nombre_compuesto_igual(const char *prefijo, const char *nombre_guardado, const char *nombre);
+
+}  // namespace fnc2pars

@@ -24,6 +24,8 @@
 #include <memory>
 #include <vector>
 
+using namespace fnc2pars;
+
 namespace {
 
 constexpr double valor_minimo_c = -100000000.0;

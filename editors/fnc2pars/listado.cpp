@@ -8,6 +8,8 @@
 #include <plataforma/cadenas.h>
 #include <plataforma/docuobj.h>
 
+using namespace fnc2pars;
+
 namespace {
 
 constexpr ULONG estilo_cabecera = 4;

@@ -7,6 +7,8 @@
 #include <plataforma/cadenas.h>
 #include <plataforma/memoria.h>
 
+using namespace fnc2pars;
+
 namespace {
 
 // Reports `condicion` (its text) when it does not hold; answers whether it holds.
@@ -45,12 +47,12 @@ VOBOOL valores_iguales(const ArrDouble *valores1, const ArrDouble *valores2)
 
 }  // namespace
 
-bool i_presente(bool presente, const char *condicion, int linea)
+bool fnc2pars::i_presente(bool presente, const char *condicion, int linea)
 {
     return cumple(presente, condicion, linea);
 }
 
-void i_fnc2pars_comprueba(const struct fnc2pars_t *fnc2pars)
+void fnc2pars::i_fnc2pars_comprueba(const struct fnc2pars_t *fnc2pars)
 {
     if (!PRESENTE(fnc2pars))
         return;
@@ -70,9 +72,9 @@ void i_fnc2pars_comprueba(const struct fnc2pars_t *fnc2pars)
     }
 }
 
-void i_fnc2pars_destruye_partes(char **nombre_abscisa, ArrDouble **valores_abscisa, char **nombre_ordenada,
-                                ArrDouble **valores_ordenada, ArrCadena **nombre_funciones,
-                                ArrPuntero **valores_funciones)
+void fnc2pars::i_fnc2pars_destruye_partes(char **nombre_abscisa, ArrDouble **valores_abscisa, char **nombre_ordenada,
+                                          ArrDouble **valores_ordenada, ArrCadena **nombre_funciones,
+                                          ArrPuntero **valores_funciones)
 {
     vemostr_destruye(nombre_abscisa);
     arr_DestruyeDouble(valores_abscisa);
@@ -82,9 +84,9 @@ void i_fnc2pars_destruye_partes(char **nombre_abscisa, ArrDouble **valores_absci
     arr_DestruyeEstructurasConTipo(valores_funciones, arr_DestruyeDouble, ArrDouble);
 }
 
-struct fnc2pars_t *i_fnc2pars_crea(char **nombre_abscisa, ArrDouble **valores_abscisa, char **nombre_ordenada,
-                                   ArrDouble **valores_ordenada, ArrCadena **nombre_funciones,
-                                   ArrPuntero **valores_funciones)
+struct fnc2pars_t *fnc2pars::i_fnc2pars_crea(char **nombre_abscisa, ArrDouble **valores_abscisa, char **nombre_ordenada,
+                                             ArrDouble **valores_ordenada, ArrCadena **nombre_funciones,
+                                             ArrPuntero **valores_funciones)
 {
     bool completa = PRESENTE(nombre_abscisa) && PRESENTE(valores_abscisa) && PRESENTE(nombre_ordenada) &&
                     PRESENTE(valores_ordenada) && PRESENTE(nombre_funciones) && PRESENTE(valores_funciones);
@@ -120,7 +122,7 @@ struct fnc2pars_t *i_fnc2pars_crea(char **nombre_abscisa, ArrDouble **valores_ab
     return fnc2pars;
 }
 
-struct fnc2pars_t *i_fnc2pars_copia(const struct fnc2pars_t *fnc2pars)
+struct fnc2pars_t *fnc2pars::i_fnc2pars_copia(const struct fnc2pars_t *fnc2pars)
 {
     if (!PRESENTE(fnc2pars))
         return nullptr;
@@ -134,7 +136,7 @@ struct fnc2pars_t *i_fnc2pars_copia(const struct fnc2pars_t *fnc2pars)
                            &valores_funciones);
 }
 
-void i_fnc2pars_destruye(struct fnc2pars_t **fnc2pars)
+void fnc2pars::i_fnc2pars_destruye(struct fnc2pars_t **fnc2pars)
 {
     if (!PRESENTE(fnc2pars) || !PRESENTE(*fnc2pars))
         return;
@@ -144,7 +146,7 @@ void i_fnc2pars_destruye(struct fnc2pars_t **fnc2pars)
     vemospy_nousar_free_pp(reinterpret_cast<void **>(fnc2pars), sizeof(struct fnc2pars_t));
 }
 
-VOBOOL i_fnc2pars_iguales(const struct fnc2pars_t *fnc2pars1, const struct fnc2pars_t *fnc2pars2)
+VOBOOL fnc2pars::i_fnc2pars_iguales(const struct fnc2pars_t *fnc2pars1, const struct fnc2pars_t *fnc2pars2)
 {
     bool presentes = PRESENTE(fnc2pars1);
     presentes = PRESENTE(fnc2pars2) && presentes;
@@ -160,7 +162,7 @@ VOBOOL i_fnc2pars_iguales(const struct fnc2pars_t *fnc2pars1, const struct fnc2p
     return iguales ? CIERTO : FALSO;
 }
 
-ULONG i_fnc2pars_num_funciones(const ArrCadena *nombre_funciones, const ArrPuntero *valores_funciones)
+ULONG fnc2pars::i_fnc2pars_num_funciones(const ArrCadena *nombre_funciones, const ArrPuntero *valores_funciones)
 {
     (void)valores_funciones;
     return arr_NumElemsCADENA(nombre_funciones);
