@@ -2,6 +2,8 @@
 // memory stream, read back and both destroyed, against a raw copy of as many bytes
 // (allocation, memcpy, release). The counter veces_copia is the first over the second,
 // measured in the same run; the goal is at most 5 at every size.
+#include "tamanyos.h"
+
 #include <orvanes2/fnc2pars.h>
 #include <plataforma/arrays.h>
 #include <plataforma/vemosave.h>
@@ -170,7 +172,7 @@ void flujo_de_tabla(benchmark::State &estado)
     estado.SetBytesProcessed(static_cast<int64_t>(estado.iterations() * bytes));
     fnc2pars_destruye(&tabla);
 }
-BENCHMARK(flujo_de_tabla)->Arg(10)->Arg(32)->Arg(100)->Arg(316)->Arg(1000);
+BENCHMARK(flujo_de_tabla)->Apply(orv2_bench::tamanyos<10, 32, 100, 316, 1000>);
 
 // The baseline alone: a copy of as many bytes as the stream of the table of that size.
 void copia_de_los_mismos_bytes(benchmark::State &estado)
@@ -184,6 +186,6 @@ void copia_de_los_mismos_bytes(benchmark::State &estado)
     estado.counters["bytes"] = static_cast<double>(bytes);
     estado.SetBytesProcessed(static_cast<int64_t>(estado.iterations() * bytes));
 }
-BENCHMARK(copia_de_los_mismos_bytes)->Arg(10)->Arg(32)->Arg(100)->Arg(316)->Arg(1000);
+BENCHMARK(copia_de_los_mismos_bytes)->Apply(orv2_bench::tamanyos<10, 32, 100, 316, 1000>);
 
 }  // namespace

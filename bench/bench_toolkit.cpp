@@ -63,4 +63,4 @@ void hijos_quitados_uno_a_uno(benchmark::State &state)
 }  // namespace
 
 BENCHMARK(hijos_quitados_uno_a_uno)->Apply(orv2_bench::tamanyos<10000, 100000>);
-BENCHMARK(dialogo_de_edits)->Arg(256)->Arg(1024)->Arg(4096)->Complexity();
+BENCHMARK(dialogo_de_edits)->Apply(orv2_bench::tamanyos<256, 1024, 4096>)->Complexity();

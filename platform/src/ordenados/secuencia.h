@@ -32,18 +32,25 @@ public:
     template <typename Antes>
     size_t particion(Antes antes) const
     {
-        // The ends first: values inserted in order, or in reverse, go there.
+        // The ends first: values inserted in order, or in reverse, go there. Then the block of
+        // the last search, as lookups in order (a redraw, row by row) stay in one block.
         if (total_ == 0 || antes(bloques_.back().back()))
             return total_;
         if (!antes(bloques_.front().front()))
             return 0;
-        auto bloque = std::partition_point(bloques_.begin(), bloques_.end(),
-                                           [&](const std::vector<T> &b) { return antes(b.back()); });
-        if (bloque == bloques_.end())
-            return total_;
-        auto b = static_cast<size_t>(bloque - bloques_.begin());
-        auto dentro = std::partition_point(bloque->begin(), bloque->end(), antes);
-        return anteriores(b) + static_cast<size_t>(dentro - bloque->begin());
+        auto es_el_bloque = [&](size_t b) {
+            return !antes(bloques_[b].back()) && (b == 0 || antes(bloques_[b - 1].back()));
+        };
+        size_t b = pista_;
+        if (b >= bloques_.size() || !es_el_bloque(b)) {
+            auto bloque = std::partition_point(bloques_.begin(), bloques_.end(),
+                                               [&](const std::vector<T> &v) { return antes(v.back()); });
+            b = static_cast<size_t>(bloque - bloques_.begin());
+            pista_ = b;
+        }
+        const std::vector<T> &bloque = bloques_[b];
+        auto dentro = std::partition_point(bloque.begin(), bloque.end(), antes);
+        return anteriores(b) + static_cast<size_t>(dentro - bloque.begin());
     }
 
     // `posicion` <= size().
@@ -148,6 +155,7 @@ private:
     std::vector<std::vector<T>> bloques_;  // none empty
     std::vector<size_t> arbol_;
     size_t total_ = 0;
+    mutable size_t pista_ = 0;  // the block the last search ended in
 };
 
 }  // namespace ordenados
