@@ -23,8 +23,9 @@
    so they are made with one (vemospy_parametro(n, 8, 0, ...)):
    - cell, column and table change callbacks (answer a regeneration kind below) and accept
      callbacks: the dialog;
-   - the set-text callbacks of text cells and the check-set callback (callback_set_valor):
-     the address of the new value;
+   - the set-text callbacks of text cells: the edited text (the cell's own copy, borrowed for
+     the call);
+   - the check-set callback (callback_set_valor): the address of the new value;
    - the builder of a combo box bound to a u16 (callback_crea_cajasel): the bound u16's address;
    - button actions and the action on mark (accion_al_marcar): the dialog;
    - the compliance callback: the address of a wide-text pointer, set to null, where it may
@@ -422,7 +423,7 @@ ORV2_EXPORT void pntabla_append_dato_texto_en_bloque_u(struct pntabla_t *pntabla
                                                        uint16_t longitud_maxima, VOBOOL editable);
 /* The text comes from `callback_get_texto_callback` (required: a missing one is reported and no
    cell appended), launched at once; it answers a new wide text or null. An edited text goes to
-   `callback_set_texto` (may be null) with the text's address. */
+   `callback_set_texto` (may be null) as its datum. */
 ORV2_EXPORT void pntabla_append_dato_texto_u_callback(struct pntabla_t *pntabla, ULONG fila, ULONG columna,
                                                       Callback **callback_get_texto_callback,
                                                       Callback **callback_set_texto, uint16_t longitud_maxima,
