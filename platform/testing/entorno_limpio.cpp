@@ -65,6 +65,7 @@ void EntornoLimpio::pon_a_cero()
     pnpaleta_pruebas_set_alto_linea_font_px(0);
     winuser_pruebas_set_posicion_cursor(0, 0);
     winuser_pruebas_set_falla_posicion_cursor(FALSO);
+    tkusuario_limpia_aperturas();
     // The library keeps the host's pointer: one set from a test's local text must not outlive it.
     pndlgtip_set_prefijo_id_dialogo(nullptr);
 }

@@ -176,6 +176,31 @@ void Dialogo::pulsa(const std::string &ruta, Lugar lugar)
               lugar);
 }
 
+void Dialogo::pulsa_enlace(const std::string &texto, Lugar lugar)
+{
+    Dialogo_t *d = dialogo();
+    Componente_t *c = d != nullptr ? tkusuario_busca_con_texto(dialogo_getComponente(d), "enlace", u16(texto).c_str())
+                                   : nullptr;
+    if (c == nullptr) {
+        informa_fallo("no linked text \"" + texto + "\" in\n" + (d != nullptr ? describe() : "(closed)\n"), lugar);
+        return;
+    }
+    comprueba(tkusuario_pulsa(c), "click the linked text \"" + texto + "\"", lugar);
+}
+
+bool Apertura::desde(const Dialogo &dialogo) const
+{
+    return dialogo.dialogo() != nullptr && tkusuario_serie(dialogo.dialogo()) == serie_padre;
+}
+
+std::vector<Apertura> aperturas()
+{
+    std::vector<Apertura> r;
+    for (ULONG i = 0; i < tkusuario_num_aperturas(); ++i)
+        r.push_back({utf8(tkusuario_ruta_apertura(i)), tkusuario_padre_apertura(i)});
+    return r;
+}
+
 void Dialogo::selecciona(const std::string &ruta, ULONG indice, Lugar lugar)
 {
     if (Componente_t *c = componente(ruta, lugar))

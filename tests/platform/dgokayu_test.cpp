@@ -11,10 +11,11 @@ namespace {
 
 using Ayuda = orv2_testing::EntornoLimpio;
 
-TEST_F(Ayuda, OptionsDialogTakesTheHelpDocumentOver)
+TEST_F(Ayuda, OptionsDialogTakesTheHelpDocumentOverAndItsHelpButtonShowsIt)
 {
     ULONG vivos = docuobj_num_vivos();
     Documento_t *ayuda = docuobj_creaDocumento("");
+    docuobju_anadeObjetoTexto(ayuda, u"Cómo se usa", nullptr);
     usuario.espera("opciones", [](Dialogo &d) {
         EXPECT_EQ(d.describe(), "dialogo \"opciones\" \"Opciones\" opciones\n"
                                 "  botones: aceptar=\"Aceptar\" cancelar=\"Cancelar\" ayuda=\"Ayuda\"\n"
@@ -22,8 +23,15 @@ TEST_F(Ayuda, OptionsDialogTakesTheHelpDocumentOver)
                                 "  panel \"p\" caja_vertical\n");
         d.pulsa("ayuda");
         EXPECT_TRUE(d.abierto());
+        d.pulsa("ayuda");  // the document is the dialog's: it can be shown again
         d.cierra_aspa();
     });
+    for (int vez = 0; vez < 2; ++vez)
+        usuario.espera("ayuda", [](Dialogo &d) {
+            EXPECT_EQ(d.titulo(), "Ayuda");
+            EXPECT_NE(d.describe().find("texto \"Cómo se usa\""), std::string::npos) << d.describe();
+            d.cierra_aspa();
+        });
     EXPECT_EQ(dgokayu_lanzaDialogoOpcionesAceptadoConDocumentoAyuda_u("opciones", nullptr, u"Opciones", panel_crea("p"),
                                                                       &ayuda, FALSO),
               0);

@@ -1,38 +1,68 @@
-/* Document library: documents as trees of objects (texts, line breaks, tables of cells),
-   kept in memory. Texts are kept as UTF-16; 8-bit ones are Windows-1252. */
+/* Document library: documents as trees of objects kept in memory (texts, paragraphs, line
+   breaks, fonts, tables of cells), their styles, their RTF for the screen, and the document
+   viewer (pnlvdocu_*), whose panels show a document. Texts are kept as UTF-16; 8-bit ones are
+   Windows-1252.
+
+   A document and each of its objects are nodes of one tree: a kind, the numbers its maker was
+   given, a text, a style, a link and the objects it holds. An object appended to a container
+   (the document, a paragraph, a cell) belongs to it; one handed back through an `objeto`
+   address is borrowed and lives as long as its container. A null container is reported, and
+   what the call was given to take over dies. docuobj_describe prints the tree. */
 #ifndef PLATAFORMA_DOCUOBJ_H
 #define PLATAFORMA_DOCUOBJ_H
 
+#include <plataforma/arrays.h>
+#include <plataforma/toolkit/tipos.h>
 #include <plataforma/vobase.h>
 
 VO_EXTERN_C_BEGIN
 
 /* A document, or an object of one. */
 struct Documento_t;
+/* A style, set on an object with docuobj_setEstiloSimple. */
+struct Estilo_t;
+/* A font, handed to a document with docuobj_anadeObjetoTipoLetra. */
+struct TipoLetra_t;
+
+/* ---- Documents ---- */
 
 /* Returns a new empty document named `nombre` (copied; null is empty), destroyed with
    docuobj_destruye. */
 struct Documento_t *docuobj_creaDocumento(const char *nombre);
-/* Destroys `*documento` with all it holds (null tolerated) and clears the pointer. */
+/* Destroys `*documento`, a document or a cell that belongs to no container, with all it holds
+   (null tolerated), and clears the pointer. An object inside a container is its container's:
+   it is reported and left alone, and the pointer is cleared. */
 void docuobj_destruye(struct Documento_t **documento);
 
-/* Number of documents and cells alive, for tests. */
+/* Number of documents and cells alive (made and not destroyed), for tests. */
 ULONG docuobj_num_vivos(void);
 
-/* Appends a copy of the 8-bit text `texto` (required) to `documento`; `objeto` (may be null)
-   receives the new text object, borrowed from the document. */
+/* ---- Appending to a container ----
+   When `objeto` is not null it receives the new object (borrowed), or null. */
+
+/* A copy of the 8-bit text `texto` (required) as a text object. */
 void docuobj_anadeObjetoTexto(struct Documento_t *documento, const char *texto, struct Documento_t **objeto);
-/* Appends a line break. */
+/* A copy of the wide text `texto` (required) as a text object. */
+void docuobju_anadeObjetoTexto(struct Documento_t *contenedor, const WCHAR *texto, struct Documento_t **objeto);
+/* `*texto` itself (a text of the string library) as a text object: takes it over and clears
+   it. */
+void docuobju_anadeObjetoTextoOriginal(struct Documento_t *contenedor, WCHAR **texto, struct Documento_t **objeto);
+/* A line break, and half a line of space. */
 void docuobj_saltoDeLinea(struct Documento_t *documento);
+void docuobj_medioSaltoDeLinea(struct Documento_t *contenedor);
+/* The font `*tipo_letra` for what follows: takes it over and clears it. */
+void docuobj_anadeObjetoTipoLetra(struct Documento_t *contenedor, struct TipoLetra_t **tipo_letra);
+
+/* Links a text object to the file at `ruta` (copied), which a viewer opens with its associated
+   program when the text is clicked. `reservado` is 0. */
+void docuobju_enlaza_externo(struct Documento_t *objeto, const WCHAR *ruta, ULONG reservado);
+/* Sets the style `*estilo` on the object, replacing the one it had: takes it over and clears
+   it. */
+void docuobj_setEstiloSimple(struct Documento_t *objeto, struct Estilo_t **estilo);
+
 /* Returns a new table cell holding a copy of the 8-bit text `texto` (required), destroyed with
    docuobj_destruye unless a table takes it over. */
 struct Documento_t *docuobj_creaCelda(const char *texto);
-
-/* Returns a new UTF-8 text of the document, one indented line per object, freed with
-   vemostr_destruye: "documento", "texto" with its text between quotes, "salto_de_linea",
-   "tabla" (with "todas_las_lineas" and "cerrada" when so) and each of its cells as
-   "celda <row>,<column> estilo <style>" above its content. For tests. */
-char *docuobj_describe(const struct Documento_t *documento);
 
 /* ---- Document tables ---- */
 
@@ -57,6 +87,74 @@ void nousar_tabla_cerrar(struct TablaDocumento_t *tabla);
    `objeto` (may be null) receives the table's object, borrowed from the document. */
 void docuobj_anadeObjetoTabla(struct Documento_t *documento, struct TablaDocumento_t **tabla,
                               struct Documento_t **objeto);
+
+/* ---- Styles and fonts ---- */
+
+/* Returns a new section style of the seven values, kept as given; their effect is the
+   library's. Taken over by docuobj_setEstiloSimple. */
+struct Estilo_t *estilo_creaEstiloApartado(ULONG valor1, ULONG valor2, ULONG valor3, ULONG valor4, ULONG valor5,
+                                           ULONG valor6, ULONG valor7);
+/* Returns a new font of the panels at `tamano` points. `reservado` is 0. Taken over by
+   docuobj_anadeObjetoTipoLetra. */
+struct TipoLetra_t *tipoletr_crea_paneles(ULONG tamano, ULONG reservado);
+
+/* ---- Output ---- */
+
+/* Returns a new array of the lines of the document's RTF for the screen of `dialogo` (required;
+   a dialog that is never shown, dialogo_creaDialogoFicticioPrincipal, does), destroyed with
+   arr_DestruyeCADENA. The RTF is the stand-in's own, small and deterministic: a paragraph per
+   line; texts in bold, size, paragraph style and alignment; a table row per line with its
+   cells separated by tabs. `reservado` is 0. A null document is reported and gives an empty
+   RTF. */
+ArrCadena *docurtf_genera_rtf_para_pantalla(struct Dialogo_t *dialogo, const struct Documento_t *documento,
+                                           ULONG reservado);
+
+/* Returns a new UTF-8 text of the document, one line per object indented two blanks a level,
+   freed with vemostr_destruye; null is reported and gives null. A line is the object's kind
+   ("documento", "texto", "parrafo", "texto_listado", "recuadro_gris_claro", "salto_de_linea",
+   "medio_salto_de_linea", "tipo_letra", "celda", "tabla" with "todas_las_lineas" and
+   "cerrada" when so), its text between quotes (\n, \t, \", \\ escaped), "valores" and the
+   numbers its maker was given, "estilo" and a style, "enlace" and a linked file; each cell of a
+   table is "celda <row>,<column> estilo <style>" (and "opcion <n>" when not 0) above its
+   content. For tests. */
+char *docuobj_describe(const struct Documento_t *documento);
+
+/* ---- The document viewer ----
+   A viewer holds a document; the panels made from it show that document, with a component
+   "documento" that describe prints object by object. Loading another document changes what
+   every panel of the viewer shows. The viewer and its panels share the document: it dies with
+   the last of them, so a panel keeps showing it after its viewer is destroyed. */
+struct pnlVDocu_t;
+
+/* Returns a new viewer of `*documento` (taken over; the pointer is cleared); a null address or
+   document gives a viewer of an empty document. Destroyed with pnlvdocu_destruye. */
+struct pnlVDocu_t *pnlvdocu_crea(struct Documento_t **documento);
+/* Destroys the viewer (null tolerated) and clears the pointer; its panels live on. */
+void pnlvdocu_destruye(struct pnlVDocu_t **visor);
+/* Shows `*documento` (taken over, cleared; null: an empty document) in place of the viewer's
+   document, in every panel of the viewer. */
+void pnlvdocu_carga_documento(struct pnlVDocu_t *visor, struct Documento_t **documento);
+
+/* Panels of the viewer, each a new panel "visor_documento" of the viewer's document; sizes are
+   in pixels (0: as the document needs). The panels with buttons hold a bar "navegacion" with the
+   buttons "pagina_anterior" and "pagina_siguiente" and, when asked, "exportar"; the buttons do
+   nothing here. A linked text of the document shows as a component "enlace" that opens its file
+   with its associated program (dialogo_abre_documento_con_programa_asociado_u) when clicked. A
+   null viewer is reported and gives null. */
+/* With `con_botones` 1, the navigation buttons and "exportar". */
+struct Panel_t *pnlvdocu_crea_panel_documento(struct pnlVDocu_t *visor, ULONG ancho, ULONG alto, VOBOOL con_botones);
+struct Panel_t *pnlvdocu_crea_panel_documento_sin_botones(struct pnlVDocu_t *visor);
+/* The navigation buttons; `con_exportar` 1 adds "exportar". The values `opcion_a` and
+   `opcion_c` are recorded (describe prints them as navegacion=(a,c)). */
+struct Panel_t *pnlvdocu_crea_panel_documento_unicode_con_botones_navegacion(struct pnlVDocu_t *visor, ULONG ancho,
+                                                                            ULONG alto, VOBOOL opcion_a,
+                                                                            VOBOOL con_exportar, uint16_t opcion_c);
+/* `reservado` (1 from its callers) changes nothing here. */
+struct Panel_t *pnlvdocu_crea_panel_documento_sin_botones_con_tamanyo(struct pnlVDocu_t *visor, ULONG ancho,
+                                                                     ULONG alto, VOBOOL reservado);
+
+/* Viewers alive, for tests. */
+ULONG pnlvdocu_num_vivos(void);
 
 VO_EXTERN_C_END
 

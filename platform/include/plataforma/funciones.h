@@ -4,11 +4,11 @@
 
    C++ callers pass their function itself, or null: `void f(T **)` becomes a vo_destructor_t,
    `T *f(const T *)` a vo_copiador_t, `VOBOOL f(const T *, const K *)` a vo_iguales_t,
-   `int f(const T *, const K *)` a vo_compara_t and `int f(const D *, const T *, const T *)` a
-   vo_compara_con_dato_t. C callers use the services' macros, or VO_DESTRUCTOR(f) and its
-   siblings: C cannot name an adapter of the function's own type, so there the function is
-   held and called as the generic form (`void f(void **)`...). A service holds a null
-   function as "none": no call. */
+   `int f(const T *, const K *)` a vo_compara_t, `int f(const D *, const T *, const T *)` a
+   vo_compara_con_dato_t and `void f(D *, O *)` a vo_procedimiento_t. C callers use the
+   services' macros, or VO_DESTRUCTOR(f) and its siblings: C cannot name an adapter of the
+   function's own type, so there the function is held and called as the generic form
+   (`void f(void **)`...). A service holds a null function as "none": no call. */
 #ifndef PLATAFORMA_FUNCIONES_H
 #define PLATAFORMA_FUNCIONES_H
 
@@ -131,12 +131,33 @@ typedef struct vo_compara_con_dato_t {
 #endif
 } vo_compara_con_dato_t;
 
+/* Works on `objeto` for the caller's `dato`: void f(D *dato, O *objeto). */
+typedef struct vo_procedimiento_t {
+    void (*llama)(vo_FPtr_generica funcion, void *dato, void *objeto);
+    vo_FPtr_generica funcion;
+#ifdef __cplusplus
+    vo_procedimiento_t(std::nullptr_t = nullptr) : llama(nullptr), funcion(nullptr) {}
+    template <typename D, typename O>
+    vo_procedimiento_t(void (*f)(D *, O *)) : llama(&adapta<D, O>), funcion(reinterpret_cast<vo_FPtr_generica>(f))
+    {
+    }
+    bool operator==(std::nullptr_t) const { return funcion == nullptr; }
+    void operator()(void *dato, void *objeto) const { llama(funcion, dato, objeto); }
+    template <typename D, typename O>
+    static void adapta(vo_FPtr_generica f, void *dato, void *objeto)
+    {
+        reinterpret_cast<void (*)(D *, O *)>(f)(vo_parametro_<D *>(dato), vo_parametro_<O *>(objeto));
+    }
+#endif
+} vo_procedimiento_t;
+
 #ifdef __cplusplus
 #define VO_DESTRUCTOR(f) (vo_destructor_t(f))
 #define VO_COPIADOR(f) (vo_copiador_t(f))
 #define VO_IGUALES(f) (vo_iguales_t(f))
 #define VO_COMPARA(f) (vo_compara_t(f))
 #define VO_COMPARA_CON_DATO(f) (vo_compara_con_dato_t(f))
+#define VO_PROCEDIMIENTO(f) (vo_procedimiento_t(f))
 #else
 /* A null function is held with its adapter all the same: the services test `funcion`. */
 #define VO_DESTRUCTOR(f) ((vo_destructor_t){vo_llama_destructor_c, (vo_FPtr_generica)(f)})
@@ -144,18 +165,20 @@ typedef struct vo_compara_con_dato_t {
 #define VO_IGUALES(f) ((vo_iguales_t){vo_llama_iguales_c, (vo_FPtr_generica)(f)})
 #define VO_COMPARA(f) ((vo_compara_t){vo_llama_compara_c, (vo_FPtr_generica)(f)})
 #define VO_COMPARA_CON_DATO(f) ((vo_compara_con_dato_t){vo_llama_compara_con_dato_c, (vo_FPtr_generica)(f)})
+#define VO_PROCEDIMIENTO(f) ((vo_procedimiento_t){vo_llama_procedimiento_c, (vo_FPtr_generica)(f)})
 #endif
 
 VO_EXTERN_C_BEGIN
 
 /* The adapters of the C forms: `f` called as void f(void **), void *f(const void *),
    VOBOOL f(const void *, const void *), int f(const void *, const void *) and
-   int f(const void *, const void *, const void *). */
+   int f(const void *, const void *, const void *), and void f(void *, void *). */
 void vo_llama_destructor_c(vo_FPtr_generica f, void **dato);
 void *vo_llama_copiador_c(vo_FPtr_generica f, const void *dato);
 VOBOOL vo_llama_iguales_c(vo_FPtr_generica f, const void *elemento, const void *clave);
 int vo_llama_compara_c(vo_FPtr_generica f, const void *elemento, const void *otro);
 int vo_llama_compara_con_dato_c(vo_FPtr_generica f, const void *dato, const void *elemento1, const void *elemento2);
+void vo_llama_procedimiento_c(vo_FPtr_generica f, void *dato, void *objeto);
 
 VO_EXTERN_C_END
 

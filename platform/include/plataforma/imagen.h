@@ -100,6 +100,9 @@ struct Imagen_t *imagen_crea_imagen_superpuesta(const struct Imagen_t *base, con
    "base+overlay". Borrowed while the image lives; "" for null or an image made by code. For
    tests and describe. */
 const char *imagen_nombre(const struct Imagen_t *imagen);
+/* Returns a new image of the toolkit's own, predefined image `numero`, at `ancho` by `alto`
+   pixels; it has no file. Owned by the caller, as a loaded image. */
+struct Imagen_t *imagen_creaPredefinida(ULONG numero, ULONG ancho, ULONG alto);
 
 /* Number of images alive (made and not yet destroyed), for tests. */
 size_t imagen_num_vivas(void);

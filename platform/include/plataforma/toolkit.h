@@ -8,6 +8,8 @@
 #include <plataforma/toolkit/panel.h>
 #include <plataforma/toolkit/receptor.h>
 #include <plataforma/toolkit/controles.h>
+#include <plataforma/toolkit/lista.h>
+#include <plataforma/toolkit/rtftext.h>
 #include <plataforma/toolkit/dialogo.h>
 #include <plataforma/toolkit/menu.h>
 #include <plataforma/toolkit/paleta.h>

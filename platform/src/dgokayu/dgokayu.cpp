@@ -5,7 +5,8 @@
 
 #include <plataforma/asercion.h>
 
-// The help button is one of the dialog's own.
+// The help button is one of the dialog's own; its dialog shows the document in a viewer.
+#include "../docuobj/visor_interno.h"
 #include "../toolkit/dialogo_interno.h"
 
 namespace {
@@ -13,6 +14,19 @@ namespace {
 void destruye_documento(void **documento)
 {
     docuobj_destruye(reinterpret_cast<Documento_t **>(documento));
+}
+
+// The Help button opens a modal dialog "ayuda" over its dialog that shows the document, which
+// stays the dialog's.
+void abre_ayuda(struct EventoAccion_t *evento, const vemospy_bloque_t *bloque)
+{
+    auto *documento = static_cast<Documento_t *>(vemospy_lee_puntero(bloque, 0));
+    Dialogo_t *padre = dialogo_getDialogoAccion(evento);
+    if (documento == nullptr || padre == nullptr)
+        return;
+    Dialogo_t *ayuda = dlgokcan_creaSinBotonesAspaCancela_u("ayuda", padre, u"Ayuda",
+                                                           docu::panel_documento_prestado(documento), CIERTO);
+    tk::ejecuta_y_destruye(ayuda);
 }
 
 bool hay_documento(Documento_t **ayuda)
@@ -35,8 +49,9 @@ void dgokayu_set_documento_ayuda_dialogo(struct Dialogo_t *dialogo, struct Docum
         return;
     }
     comp_destruyeDato(dialogo_getComponente(dialogo), "struct Documento_t *", *documento, destruye_documento);
+    Componente_t *boton = tk::anade_boton(dialogo, "ayuda", u"Ayuda", tk::Rol::Ayuda);
+    comp_anadeReceptorAccion(boton, rcpaccion_creaConDato(abre_ayuda, vemospy_parametro(1, 8, *documento)));
     *documento = nullptr;
-    tk::anade_boton(dialogo, "ayuda", u"Ayuda", tk::Rol::Ayuda);
 }
 
 VOBOOL dgokayu_lanzaDialogoOpcionesAceptadoConDocumentoAyuda_u(const char *id, struct Dialogo_t *padre,

@@ -1,11 +1,12 @@
-// Documents: the object, its lifetime, its texts and line breaks, and its text form.
+// Documents: the object, its lifetime, and appending texts, line breaks, fonts, links and
+// styles to a container.
 #define VO_ORIGEN "docuobj"
 
 #include "documento.h"
 
 #include <plataforma/asercion.h>
+#include <plataforma/cadenas.h>
 
-#include "../cadenas/textos.h"
 #include "../unicode/cp1252.h"
 
 #include <string>
@@ -14,71 +15,19 @@ namespace {
 
 ULONG g_vivos = 0;
 
-// UTF-8 of a UTF-16 text, between quotes, with \n, \t, " and \ escaped so a node stays one line.
-std::string entre_comillas(const std::u16string &texto)
+bool hay_contenedor(const Documento_t *contenedor, int linea)
 {
-    std::string salida = "\"";
-    for (size_t i = 0; i < texto.size(); ++i) {
-        char32_t c = texto[i];
-        if (c >= 0xD800 && c < 0xDC00 && i + 1 < texto.size())
-            c = 0x10000 + ((c - 0xD800) << 10) + (texto[++i] - 0xDC00);
-        switch (c) {
-        case '\n': salida += "\\n"; continue;
-        case '\t': salida += "\\t"; continue;
-        case '"': salida += "\\\""; continue;
-        case '\\': salida += "\\\\"; continue;
-        default: break;
-        }
-        if (c < 0x80) {
-            salida += static_cast<char>(c);
-        } else if (c < 0x800) {
-            salida += static_cast<char>(0xC0 | (c >> 6));
-            salida += static_cast<char>(0x80 | (c & 0x3F));
-        } else if (c < 0x10000) {
-            salida += static_cast<char>(0xE0 | (c >> 12));
-            salida += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-            salida += static_cast<char>(0x80 | (c & 0x3F));
-        } else {
-            salida += static_cast<char>(0xF0 | (c >> 18));
-            salida += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-            salida += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-            salida += static_cast<char>(0x80 | (c & 0x3F));
-        }
-    }
-    return salida + "\"";
+    if (contenedor == nullptr)
+        error_interno("(contenedor) != NULL", VO_ORIGEN, linea, 0);
+    return contenedor != nullptr;
 }
 
-void describe(const Documento_t &nodo, int nivel, std::string &salida)
+#define HAY_CONTENEDOR(contenedor) hay_contenedor((contenedor), __LINE__)
+
+void devuelve(struct Documento_t **objeto, Documento_t *nuevo)
 {
-    std::string sangria(static_cast<size_t>(nivel) * 2, ' ');
-    switch (nodo.tipo) {
-    case Documento_t::Tipo::documento:
-        salida += sangria + "documento " + entre_comillas(cp1252::a_utf16(nodo.nombre)) + "\n";
-        break;
-    case Documento_t::Tipo::texto:
-        salida += sangria + "texto " + entre_comillas(nodo.texto) + "\n";
-        break;
-    case Documento_t::Tipo::salto_de_linea:
-        salida += sangria + "salto_de_linea\n";
-        break;
-    case Documento_t::Tipo::celda:
-        salida += sangria + "celda\n";
-        break;
-    case Documento_t::Tipo::tabla: {
-        const TablaDocumento_t &tabla = *nodo.tabla;
-        salida += sangria + "tabla" + (tabla.todas_las_lineas ? " todas_las_lineas" : "") +
-                  (tabla.cerrada ? " cerrada" : "") + "\n";
-        for (const TablaDocumento_t::Celda &celda : tabla.celdas) {
-            salida += sangria + "  celda " + std::to_string(celda.fila) + "," + std::to_string(celda.columna) +
-                      " estilo " + std::to_string(celda.estilo) + "\n";
-            for (const auto &objeto : celda.contenido->objetos)
-                describe(*objeto, nivel + 2, salida);
-        }
-        return;
-    }
-    }
-    for (const auto &objeto : nodo.objetos)
-        describe(*objeto, nivel + 1, salida);
+    if (objeto != nullptr)
+        *objeto = nuevo;
 }
 
 }  // namespace
@@ -89,8 +38,16 @@ Documento_t *anade(Documento_t *documento, Documento_t::Tipo tipo)
 {
     auto nodo = std::make_unique<Documento_t>();
     nodo->tipo = tipo;
+    nodo->padre = documento;
     documento->objetos.push_back(std::move(nodo));
     return documento->objetos.back().get();
+}
+
+Documento_t *anade_texto(Documento_t *documento, Documento_t::Tipo tipo, const std::u16string &texto)
+{
+    Documento_t *nodo = anade(documento, tipo);
+    nodo->texto = texto;
+    return nodo;
 }
 
 Documento_t *nuevo_vivo(Documento_t::Tipo tipo)
@@ -116,9 +73,12 @@ void docuobj_destruye(struct Documento_t **documento)
 {
     if (documento == nullptr || *documento == nullptr)
         return;
-    delete *documento;
+    VO_ASSERT((*documento)->padre == NULL);
+    if ((*documento)->padre == nullptr) {
+        delete *documento;
+        --g_vivos;
+    }
     *documento = nullptr;
-    --g_vivos;
 }
 
 ULONG docuobj_num_vivos(void)
@@ -128,21 +88,77 @@ ULONG docuobj_num_vivos(void)
 
 void docuobj_anadeObjetoTexto(struct Documento_t *documento, const char *texto, struct Documento_t **objeto)
 {
-    VO_ASSERT_NO_NULL(documento);
+    devuelve(objeto, nullptr);
     VO_ASSERT_NO_NULL(texto);
-    if (documento == nullptr || texto == nullptr)
+    if (HAY_CONTENEDOR(documento) && texto != nullptr)
+        devuelve(objeto, docuobj_detalle::anade_texto(documento, Documento_t::Tipo::texto, cp1252::a_utf16(texto)));
+}
+
+void docuobju_anadeObjetoTexto(struct Documento_t *contenedor, const WCHAR *texto, struct Documento_t **objeto)
+{
+    devuelve(objeto, nullptr);
+    VO_ASSERT_NO_NULL(texto);
+    if (HAY_CONTENEDOR(contenedor) && texto != nullptr)
+        devuelve(objeto, docuobj_detalle::anade_texto(contenedor, Documento_t::Tipo::texto, texto));
+}
+
+void docuobju_anadeObjetoTextoOriginal(struct Documento_t *contenedor, WCHAR **texto, struct Documento_t **objeto)
+{
+    devuelve(objeto, nullptr);
+    VO_ASSERT(texto != NULL && *texto != NULL);
+    if (texto == nullptr || *texto == nullptr)
         return;
-    Documento_t *nodo = docuobj_detalle::anade(documento, Documento_t::Tipo::texto);
-    nodo->texto = cp1252::a_utf16(texto);
-    if (objeto != nullptr)
-        *objeto = nodo;
+    if (HAY_CONTENEDOR(contenedor))
+        devuelve(objeto, docuobj_detalle::anade_texto(contenedor, Documento_t::Tipo::texto, *texto));
+    widestr_destruye(texto);
 }
 
 void docuobj_saltoDeLinea(struct Documento_t *documento)
 {
-    VO_ASSERT_NO_NULL(documento);
-    if (documento != nullptr)
+    if (HAY_CONTENEDOR(documento))
         docuobj_detalle::anade(documento, Documento_t::Tipo::salto_de_linea);
+}
+
+void docuobj_medioSaltoDeLinea(struct Documento_t *contenedor)
+{
+    if (HAY_CONTENEDOR(contenedor))
+        docuobj_detalle::anade(contenedor, Documento_t::Tipo::medio_salto_de_linea);
+}
+
+void docuobj_anadeObjetoTipoLetra(struct Documento_t *contenedor, struct TipoLetra_t **tipo_letra)
+{
+    VO_ASSERT(tipo_letra != NULL && *tipo_letra != NULL);
+    if (tipo_letra == nullptr || *tipo_letra == nullptr)
+        return;
+    std::unique_ptr<TipoLetra_t> propio(*tipo_letra);
+    *tipo_letra = nullptr;
+    if (!HAY_CONTENEDOR(contenedor))
+        return;
+    Documento_t *nodo = docuobj_detalle::anade(contenedor, Documento_t::Tipo::tipo_letra);
+    nodo->valores = {static_cast<double>(propio->tamano), static_cast<double>(propio->reservado)};
+}
+
+void docuobju_enlaza_externo(struct Documento_t *objeto, const WCHAR *ruta, ULONG reservado)
+{
+    (void)reservado;
+    VO_ASSERT_NO_NULL(objeto);
+    VO_ASSERT_NO_NULL(ruta);
+    if (objeto == nullptr || ruta == nullptr)
+        return;
+    objeto->con_enlace = true;
+    objeto->enlace = ruta;
+}
+
+void docuobj_setEstiloSimple(struct Documento_t *objeto, struct Estilo_t **estilo)
+{
+    VO_ASSERT(estilo != NULL && *estilo != NULL);
+    if (estilo == nullptr || *estilo == nullptr)
+        return;
+    std::unique_ptr<Estilo_t> propio(*estilo);
+    *estilo = nullptr;
+    VO_ASSERT_NO_NULL(objeto);
+    if (objeto != nullptr)
+        objeto->estilo = std::move(propio);
 }
 
 struct Documento_t *docuobj_creaCelda(const char *texto)
@@ -155,14 +171,15 @@ struct Documento_t *docuobj_creaCelda(const char *texto)
     return celda;
 }
 
-char *docuobj_describe(const struct Documento_t *documento)
+struct Estilo_t *estilo_creaEstiloApartado(ULONG valor1, ULONG valor2, ULONG valor3, ULONG valor4, ULONG valor5,
+                                           ULONG valor6, ULONG valor7)
 {
-    VO_ASSERT_NO_NULL(documento);
-    if (documento == nullptr)
-        return nullptr;
-    std::string salida;
-    describe(*documento, 0, salida);
-    return textos::nuevo(salida);
+    return new Estilo_t{"apartado", {valor1, valor2, valor3, valor4, valor5, valor6, valor7}};
+}
+
+struct TipoLetra_t *tipoletr_crea_paneles(ULONG tamano, ULONG reservado)
+{
+    return new TipoLetra_t{tamano, reservado};
 }
 
 }  // extern "C"

@@ -1,5 +1,5 @@
 // The document object: a tree of nodes, and the tables placed in it. Shared by the files of
-// the document library.
+// the document library, the listing library and the viewer.
 #pragma once
 
 #include <plataforma/docuobj.h>
@@ -8,11 +8,37 @@
 #include <string>
 #include <vector>
 
+struct Estilo_t {
+    std::string clase;  // "apartado"
+    std::vector<ULONG> valores;
+};
+
+struct TipoLetra_t {
+    ULONG tamano;  // points
+    ULONG reservado;
+};
+
 struct Documento_t {
-    enum class Tipo { documento, texto, salto_de_linea, tabla, celda };
+    enum class Tipo {
+        documento,
+        texto,
+        salto_de_linea,
+        tabla,
+        celda,
+        parrafo,
+        texto_listado,  // a listing's text of a kind and an alignment
+        medio_salto_de_linea,
+        tipo_letra,
+        recuadro_gris_claro,  // a listing's title in a light-grey box
+    };
     Tipo tipo = Tipo::documento;
-    std::string nombre;                               // of a document
-    std::u16string texto;                             // of a text
+    std::string nombre;                  // of a document
+    std::u16string texto;                // of a text, a paragraph, a listing's text or box
+    std::vector<double> valores;         // the numbers its maker was given
+    std::unique_ptr<Estilo_t> estilo;    // owned, or none
+    bool con_enlace = false;
+    std::u16string enlace;               // the linked file
+    Documento_t *padre = nullptr;        // the container; null for what a caller holds
     std::vector<std::unique_ptr<Documento_t>> objetos;  // owned, in order
     std::unique_ptr<TablaDocumento_t> tabla;           // owned, of a table node
 };
@@ -22,6 +48,7 @@ struct TablaDocumento_t {
         ULONG fila;
         ULONG columna;
         ULONG estilo;
+        ULONG opcion;
         Documento_t *contenido;  // owned, destroyed with destruye_celda
     };
     docuobj_FPtr_destruye_celda destruye_celda = nullptr;
@@ -36,7 +63,16 @@ namespace docuobj_detalle {
 
 // Appends a new node of `tipo` to `documento` and answers it (borrowed).
 Documento_t *anade(Documento_t *documento, Documento_t::Tipo tipo);
+// Appends a new node of `tipo` holding `texto`.
+Documento_t *anade_texto(Documento_t *documento, Documento_t::Tipo tipo, const std::u16string &texto);
 // A document or cell handed to a caller: counted alive until docuobj_destruye.
 Documento_t *nuevo_vivo(Documento_t::Tipo tipo);
+// Places a cell at (fila, columna) of an open table; the cell is taken over.
+void anade_celda(TablaDocumento_t *tabla, Documento_t *celda, ULONG fila, ULONG columna, ULONG estilo, ULONG opcion);
+
+// The lines of `nodo` and what it holds, indented `nivel` levels (docuobj_describe).
+void describe(const Documento_t &nodo, int nivel, std::string &salida);
+// The texts of the node and what it holds, one after another, as a cell shows them.
+std::u16string texto_plano(const Documento_t &nodo);
 
 }  // namespace docuobj_detalle

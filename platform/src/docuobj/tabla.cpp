@@ -14,6 +14,25 @@ TablaDocumento_t::~TablaDocumento_t()
     }
 }
 
+namespace docuobj_detalle {
+
+void anade_celda(TablaDocumento_t *tabla, Documento_t *celda, ULONG fila, ULONG columna, ULONG estilo, ULONG opcion)
+{
+    if (tabla != nullptr && tabla->cerrada) {
+        VO_ASSERT(!tabla->cerrada);
+    } else if (tabla != nullptr && celda != nullptr) {
+        tabla->celdas.push_back({fila, columna, estilo, opcion, celda});
+        return;
+    }
+    // A cell that cannot be placed is destroyed all the same: it was handed over.
+    if (celda != nullptr && tabla != nullptr && tabla->destruye_celda != nullptr)
+        tabla->destruye_celda(&celda);
+    else if (celda != nullptr)
+        docuobj_destruye(&celda);
+}
+
+}  // namespace docuobj_detalle
+
 namespace {
 
 void destruye(struct TablaDocumento_t **tabla)
@@ -37,20 +56,9 @@ struct TablaDocumento_t *nousar_tabla_crea(docuobj_FPtr_destruye_celda destruye_
 void nousar_tabla_anade_celda(struct TablaDocumento_t *tabla, struct Documento_t *celda, ULONG fila, ULONG columna,
                               ULONG estilo, ULONG opcion)
 {
-    (void)opcion;
     VO_ASSERT_NO_NULL(tabla);
     VO_ASSERT_NO_NULL(celda);
-    if (tabla != nullptr && tabla->cerrada) {
-        VO_ASSERT(!tabla->cerrada);
-    } else if (tabla != nullptr && celda != nullptr) {
-        tabla->celdas.push_back({fila, columna, estilo, celda});
-        return;
-    }
-    // A cell that cannot be placed is destroyed all the same: it was handed over.
-    if (celda != nullptr && tabla != nullptr && tabla->destruye_celda != nullptr)
-        tabla->destruye_celda(&celda);
-    else if (celda != nullptr)
-        docuobj_destruye(&celda);
+    docuobj_detalle::anade_celda(tabla, celda, fila, columna, estilo, opcion);
 }
 
 void nousar_tabla_todas_las_lineas(struct TablaDocumento_t *tabla, ULONG opcion)

@@ -29,4 +29,9 @@ int vo_llama_compara_con_dato_c(vo_FPtr_generica f, const void *dato, const void
     return reinterpret_cast<int (*)(const void *, const void *, const void *)>(f)(dato, elemento1, elemento2);
 }
 
+void vo_llama_procedimiento_c(vo_FPtr_generica f, void *dato, void *objeto)
+{
+    reinterpret_cast<void (*)(void *, void *)>(f)(dato, objeto);
+}
+
 }  // extern "C"

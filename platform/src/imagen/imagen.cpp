@@ -16,7 +16,8 @@ bool iguales(const Imagen_t &a, const Imagen_t &b)
 {
     if (a.tipo != b.tipo || a.ancho != b.ancho || a.alto != b.alto ||
         a.bits_por_pixel != b.bits_por_pixel || a.num_bytes != b.num_bytes ||
-        a.partes.size() != b.partes.size() || a.de_color != b.de_color || a.color_rgb != b.color_rgb)
+        a.partes.size() != b.partes.size() || a.de_color != b.de_color || a.color_rgb != b.color_rgb ||
+        a.predefinida != b.predefinida)
         return false;
     if (a.bytes != b.bytes && (a.bytes == nullptr || b.bytes == nullptr ||
                                std::memcmp(a.bytes, b.bytes, a.num_bytes) != 0))
@@ -111,6 +112,17 @@ VOBOOL imagen_sonIguales(const struct Imagen_t *imagen_1, const struct Imagen_t 
     if (imagen_1 == nullptr || imagen_2 == nullptr)
         return FALSO;
     return iguales(*imagen_1, *imagen_2) ? CIERTO : FALSO;
+}
+
+struct Imagen_t *imagen_creaPredefinida(ULONG numero, ULONG ancho, ULONG alto)
+{
+    Imagen_t imagen;
+    imagen.ancho = ancho;
+    imagen.alto = alto;
+    imagen.bits_por_pixel = 32;
+    imagen.tamanyos.push_back({ancho, alto, 32, false, false});
+    imagen.predefinida = numero;
+    return imagen_interna::entrega(std::move(imagen));
 }
 
 size_t imagen_num_vivas(void)

@@ -31,6 +31,8 @@ struct Imagen_t {
     // An image made by code instead of read from a file: a plain colour (0xRRGGBB).
     bool de_color = false;
     ULONG color_rgb = 0;
+    // One of the toolkit's predefined images, by number (0: none), which has no file.
+    ULONG predefinida = 0;
     // A list-button icon: the plain icon and its list-button variant.
     std::vector<Imagen_t> partes;
 };

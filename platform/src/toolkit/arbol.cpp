@@ -98,6 +98,9 @@ const char *nombre_tipo(Tipo tipo)
     case Tipo::Toolbar: return "toolbar";
     case Tipo::Separador: return "separador";
     case Tipo::Lista: return "lista";
+    case Tipo::RichText: return "rtf";
+    case Tipo::Documento: return "documento";
+    case Tipo::Enlace: return "enlace";
     }
     return "?";
 }

@@ -90,6 +90,11 @@ void linea(std::ostringstream &os, const Componente_t *c, int nivel)
         os << " texto=" << entre_comillas(c->texto);
     if (c->imagen != nullptr)
         os << " imagen=" << imagen_getAncho(c->imagen) << "x" << imagen_getAlto(c->imagen);
+    os << c->atributos_descritos();
+    if (c->tipo == tk::Tipo::Panel && static_cast<const Panel_t *>(c)->marco != 0)
+        os << " marco=" << static_cast<const Panel_t *>(c)->marco;
+    if (c->color_fondo != VO_ULONG_NINGUNO && !c->fondo_transparente)
+        os << " fondo=" << tk::rgb_hex(c->color_fondo);
     if (c->tipo == tk::Tipo::Boton && static_cast<const tk::Boton *>(c)->conmutable)
         os << (c->marcado ? " pulsado" : " sin_pulsar");
     if (c->tipo == tk::Tipo::Menu && static_cast<const ArbMenu_t *>(c)->conmutable)

@@ -51,6 +51,7 @@ const char *nombre_clase(Clase clase)
     case Clase::Modeless: return "modeless";
     case Clase::Pregunta: return "pregunta";
     case Clase::Aviso: return "aviso";
+    case Clase::Ficticio: return "ficticio";
     }
     return "?";
 }

@@ -27,6 +27,9 @@ enum class Tipo {
     Toolbar,
     Separador,
     Lista,
+    RichText,   // a rich text
+    Documento,  // a document shown by a viewer (plataforma/docuobj.h)
+    Enlace,     // a linked text inside a shown document
 };
 // Kind name used by describe and the refresh counters ("panel", "edit"...).
 const char *nombre_tipo(Tipo tipo);
@@ -231,8 +234,10 @@ struct Componente_t {
     // The value as describe prints it (empty: none).
     virtual std::string valor_descrito() const;
     // Lines describe prints below the component's own, at that depth (a list's columns and
-    // lines).
+    // lines, a rich text's runs, a shown document's objects).
     virtual std::string describe_contenido(int nivel) const;
+    // Words describe adds to the component's line, each after a blank ("" for none).
+    virtual std::string atributos_descritos() const { return {}; }
     // Right after its first showing (event 4).
     virtual void al_mostrar_primera_vez() {}
 };
@@ -252,6 +257,7 @@ struct Panel_t : Componente_t {
     ULONG margen[4] = {0, 0, 0, 0};  // left, right, top, bottom
     bool sin_margen_exterior = false;
     bool scroll = false;
+    ULONG marco = 0;  // width of its frame in pixels
     Componente_t *pospuesto = nullptr;  // old content of a dynamic panel awaiting its close
 };
 
@@ -378,6 +384,7 @@ enum class Clase {
     Modeless,
     Pregunta,
     Aviso,
+    Ficticio,  // a main dialog that is never shown
 };
 const char *nombre_clase(Clase clase);
 

@@ -281,6 +281,12 @@ void panel_setBorde(struct Panel_t *panel)
         panel->con_borde = true;
 }
 
+void panel_setMarco(struct Panel_t *panel, ULONG ancho)
+{
+    if (PANEL(panel) != nullptr)
+        panel->marco = ancho;
+}
+
 }  // extern "C"
 
 // Layers and dynamic panels

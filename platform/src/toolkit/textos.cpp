@@ -6,6 +6,8 @@
 
 #include <plataforma/cadenas.h>
 
+#include <charconv>
+
 namespace tk {
 
 std::u16string de_8bit(const char *texto)
@@ -79,6 +81,22 @@ std::string escapado(const std::u16string &texto)
 std::string entre_comillas(const std::u16string &texto)
 {
     return "\"" + escapado(texto) + "\"";
+}
+
+std::string rgb_hex(ULONG rgb)
+{
+    static const char digitos[] = "0123456789ABCDEF";
+    std::string r = "0x";
+    for (int desplazamiento = 20; desplazamiento >= 0; desplazamiento -= 4)
+        r += digitos[(rgb >> desplazamiento) & 0xFu];
+    return r;
+}
+
+std::string numero(double valor)
+{
+    char buf[32];
+    auto fin = std::to_chars(buf, buf + sizeof buf, valor).ptr;
+    return std::string(buf, fin);
 }
 
 char *nuevo_texto_host(const std::u16string &texto)

@@ -152,6 +152,19 @@ struct Componente_t *tkusuario_busca(struct Componente_t *raiz, const char *nomb
     return nullptr;
 }
 
+struct Componente_t *tkusuario_busca_con_texto(struct Componente_t *raiz, const char *nombre, const WCHAR *texto)
+{
+    VO_ASSERT_NO_NULL(raiz);
+    VO_ASSERT_NO_NULL(nombre);
+    VO_ASSERT_NO_NULL(texto);
+    if (raiz == nullptr || nombre == nullptr || texto == nullptr)
+        return nullptr;
+    for (Componente_t *c : tk::arbol(raiz, false))
+        if (c != raiz && c->nombre == nombre && c->texto == texto)
+            return c;
+    return nullptr;
+}
+
 struct Componente_t *tkusuario_foco(const struct Dialogo_t *dialogo)
 {
     Componente_t *foco = tk::foco();

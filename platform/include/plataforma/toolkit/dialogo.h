@@ -124,6 +124,16 @@ struct Componente_t *dialogo_getComponente(struct Dialogo_t *dialogo);
 /* Borrowed: the dialog that holds the component, or null. */
 struct Dialogo_t *dialogo_getDialogoPadre(struct Componente_t *comp);
 
+/* A main dialog that is never shown nor handed to the user, for services that need a dialog
+   to measure against (docurtf_genera_rtf_para_pantalla); destroyed with dialogo_destruye. */
+struct Dialogo_t *dialogo_creaDialogoFicticioPrincipal(void);
+
+/* Opens the file at `ruta` (borrowed) with the program the system associates with it, `padre`
+   (may be null) being the parent. The stand-in starts nothing, and never goes through a shell:
+   it records the request, which test kits read (plataforma/toolkit/usuario.h). A null path is
+   reported and nothing is recorded. */
+void dialogo_abre_documento_con_programa_asociado_u(struct Dialogo_t *padre, const WCHAR *ruta);
+
 /* Message boxes over `padre` (may be null); texts borrowed. The questions answer 1 for Yes. */
 VOBOOL dlgavis_preguntar_u(struct Dialogo_t *padre, const WCHAR *texto);
 VOBOOL dlgavis_preguntar_no_por_defecto_u(struct Dialogo_t *padre, const WCHAR *texto);

@@ -37,6 +37,15 @@ struct Componente_t *lista_nousar_crea(const char *nombre, ArrPuntero *datos, UL
                                        ULONG reservado4, vo_destructor_t destruye_fila, ULONG reservado5,
                                        ULONG reservado6, ULONG *ind_seleccionado, struct Lista_t **lista,
                                        ULONG reservado7);
+/* Returns a new read-only list `id` of texts: one column of text cells headed `titulo_columna`
+   (null: the header hidden), a line per text of `lineas` (borrowed and copied now: later changes
+   of the array do not show; a null text is an empty line, a null array no lines). The list owns
+   its copies, which die with its component. `ancho` and `alto` are as in lista_nousar_crea; the
+   reserved words are passed as 0. */
+struct Lista_t *lista_nousar_creaArrCadenau(const char *id, const WCHAR *titulo_columna, const ArrCadenaU *lineas,
+                                            ULONG reservado1, ULONG reservado2, ULONG ancho, ULONG alto,
+                                            ULONG reservado3, ULONG reservado4, ULONG reservado5,
+                                            ULONG reservado6);
 /* Borrowed: the list's component, and the dialog that shows it (or null). */
 struct Componente_t *lista_getComp(struct Lista_t *lista);
 struct Dialogo_t *lista_getDialogo(struct Lista_t *lista);

@@ -67,6 +67,8 @@ void panel_setMargen(struct Panel_t *panel, ULONG izquierda, ULONG derecha);
 void panel_setMargenVertical(struct Panel_t *panel, ULONG arriba, ULONG abajo);
 void panel_setSinMargenExteriorDialogo(struct Panel_t *panel);
 void panel_setBorde(struct Panel_t *panel);
+/* A frame `ancho` pixels wide around the panel's content. */
+void panel_setMarco(struct Panel_t *panel, ULONG ancho);
 
 /* Layers. */
 void dispcapa_muestraCapa(struct Panel_t *panel, ULONG capa);

@@ -54,6 +54,9 @@ const WCHAR *tkusuario_mensaje(const struct Dialogo_t *dialogo);
 /* The first component named `nombre` (exactly) below `raiz`, not `raiz` itself, in tree order;
    a dialog's own buttons come first. Null when there is none. */
 struct Componente_t *tkusuario_busca(struct Componente_t *raiz, const char *nombre);
+/* As tkusuario_busca, the first whose text (comp_getTexto_u) is `texto` as well: one linked text
+   of a document among several, say. */
+struct Componente_t *tkusuario_busca_con_texto(struct Componente_t *raiz, const char *nombre, const WCHAR *texto);
 /* The first toolbar below `raiz` through whose borrowed menu tree `comp` is reached; null when
    `comp` lies below `raiz` itself. */
 struct Componente_t *tkusuario_barra_de(struct Componente_t *raiz, const struct Componente_t *comp);
@@ -65,6 +68,14 @@ struct Componente_t *tkusuario_foco(const struct Dialogo_t *dialogo);
 /* A wide text as UTF-8, as describe prints texts: a new text freed with vemostr_destruye
    (null gives an empty one). */
 char *tkusuario_utf8(const WCHAR *texto);
+/* The requests to open a file with its associated program
+   (dialogo_abre_documento_con_programa_asociado_u), oldest first: the file's path (borrowed
+   until the record is cleared; null for an index out of range) and the parent dialog's number
+   (tkusuario_serie; 0 without a parent). */
+ULONG tkusuario_num_aperturas(void);
+const WCHAR *tkusuario_ruta_apertura(ULONG indice);
+uint64_t tkusuario_padre_apertura(ULONG indice);
+void tkusuario_limpia_aperturas(void);
 
 /* The dialog as an indented text tree (identifier, title, kind and flags; its buttons; one line
    per component). A new UTF-8 text, freed with vemostr_destruye; null gives "(no dialog)". */

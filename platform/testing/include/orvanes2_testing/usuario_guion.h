@@ -58,6 +58,9 @@ public:
     void escribe(const std::string &ruta, const std::string &texto, Lugar lugar = Lugar::current());
     // A click on a button, check, or any component with action receptors.
     void pulsa(const std::string &ruta, Lugar lugar = Lugar::current());
+    // A click on the linked text `texto` (UTF-8) of a document that a viewer panel shows: its
+    // component "enlace" with that text, the first in tree order.
+    void pulsa_enlace(const std::string &texto, Lugar lugar = Lugar::current());
     // Choosing item `indice` of a combo box.
     void selecciona(const std::string &ruta, ULONG indice, Lugar lugar = Lugar::current());
     // The mouse: slot RATON_* at the component's point x, y with button 1 (left) or 2 (right)
@@ -85,6 +88,17 @@ private:
     uint64_t serie_;
     std::string id_;  // for messages once it is gone
 };
+
+// A request to open a file with its associated program, as the toolkit recorded it (the
+// stand-in starts nothing): the file's path (UTF-8) and the parent dialog's number.
+struct Apertura {
+    std::string ruta;
+    uint64_t serie_padre;
+    // Whether `dialogo` (while it lives) was the parent.
+    bool desde(const Dialogo &dialogo) const;
+};
+// The requests since the test began, oldest first.
+std::vector<Apertura> aperturas();
 
 // An open dialog as an indented, deterministic text tree: a line for the dialog (identifier,
 // title, kind, flags), a line for its buttons, then one line per component: kind, name, layout

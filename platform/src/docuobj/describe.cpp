@@ -1,0 +1,109 @@
+// A document as text: one indented line per object, for tests and for describe of a viewer;
+// and the plain text of an object.
+#define VO_ORIGEN "docuobj"
+
+#include "documento.h"
+
+#include "../cadenas/textos.h"
+#include "../toolkit/textos.h"
+#include "../unicode/cp1252.h"
+
+#include <plataforma/asercion.h>
+
+namespace {
+
+const char *nombre_tipo(Documento_t::Tipo tipo)
+{
+    using Tipo = Documento_t::Tipo;
+    switch (tipo) {
+    case Tipo::documento: return "documento";
+    case Tipo::texto: return "texto";
+    case Tipo::salto_de_linea: return "salto_de_linea";
+    case Tipo::tabla: return "tabla";
+    case Tipo::celda: return "celda";
+    case Tipo::parrafo: return "parrafo";
+    case Tipo::texto_listado: return "texto_listado";
+    case Tipo::medio_salto_de_linea: return "medio_salto_de_linea";
+    case Tipo::tipo_letra: return "tipo_letra";
+    case Tipo::recuadro_gris_claro: return "recuadro_gris_claro";
+    }
+    return "?";
+}
+
+bool con_texto(Documento_t::Tipo tipo)
+{
+    using Tipo = Documento_t::Tipo;
+    return tipo == Tipo::texto || tipo == Tipo::parrafo || tipo == Tipo::texto_listado ||
+           tipo == Tipo::recuadro_gris_claro;
+}
+
+template <typename T>
+std::string lista(const std::vector<T> &valores)
+{
+    std::string r;
+    for (size_t i = 0; i < valores.size(); ++i)
+        r += (i > 0 ? "," : "") + tk::numero(static_cast<double>(valores[i]));
+    return r;
+}
+
+// The words after the kind: the text, the numbers, the style and the link.
+std::string detalles(const Documento_t &nodo)
+{
+    std::string r;
+    if (nodo.tipo == Documento_t::Tipo::documento)
+        r += " " + tk::entre_comillas(cp1252::a_utf16(nodo.nombre));
+    if (con_texto(nodo.tipo))
+        r += " " + tk::entre_comillas(nodo.texto);
+    if (!nodo.valores.empty())
+        r += " valores " + lista(nodo.valores);
+    if (nodo.estilo)
+        r += " estilo " + nodo.estilo->clase + " " + lista(nodo.estilo->valores);
+    if (nodo.con_enlace)
+        r += " enlace " + tk::entre_comillas(nodo.enlace);
+    return r;
+}
+
+}  // namespace
+
+namespace docuobj_detalle {
+
+void describe(const Documento_t &nodo, int nivel, std::string &salida)
+{
+    std::string sangria(static_cast<size_t>(nivel) * 2, ' ');
+    if (nodo.tipo == Documento_t::Tipo::tabla) {
+        const TablaDocumento_t &tabla = *nodo.tabla;
+        salida += sangria + "tabla" + (tabla.todas_las_lineas ? " todas_las_lineas" : "") +
+                  (tabla.cerrada ? " cerrada" : "") + detalles(nodo) + "\n";
+        for (const TablaDocumento_t::Celda &celda : tabla.celdas) {
+            salida += sangria + "  celda " + std::to_string(celda.fila) + "," + std::to_string(celda.columna) +
+                      " estilo " + std::to_string(celda.estilo) +
+                      (celda.opcion != 0 ? " opcion " + std::to_string(celda.opcion) : "") + "\n";
+            for (const auto &objeto : celda.contenido->objetos)
+                describe(*objeto, nivel + 2, salida);
+        }
+        return;
+    }
+    salida += sangria + nombre_tipo(nodo.tipo) + detalles(nodo) + "\n";
+    for (const auto &objeto : nodo.objetos)
+        describe(*objeto, nivel + 1, salida);
+}
+
+std::u16string texto_plano(const Documento_t &nodo)
+{
+    std::u16string r = con_texto(nodo.tipo) ? nodo.texto : std::u16string();
+    for (const auto &objeto : nodo.objetos)
+        r += texto_plano(*objeto);
+    return r;
+}
+
+}  // namespace docuobj_detalle
+
+extern "C" char *docuobj_describe(const struct Documento_t *documento)
+{
+    VO_ASSERT_NO_NULL(documento);
+    if (documento == nullptr)
+        return nullptr;
+    std::string salida;
+    docuobj_detalle::describe(*documento, 0, salida);
+    return textos::nuevo(salida);
+}
