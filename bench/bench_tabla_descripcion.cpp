@@ -11,6 +11,8 @@
 
 #include <vector>
 
+using namespace pntabla;
+
 namespace {
 
 constexpr ULONG num_columnas = 4;

@@ -4,6 +4,8 @@
 
 #include <plataforma/utunicode.h>
 
+namespace pntabla {
+
 // Converts an 8-bit text (null stays null) and frees the copy when the full expression that
 // made it ends, so that `pntabla_x_u(t, i_Ancho(texto), ...)` is the whole 8-bit form.
 class i_Ancho {
@@ -17,3 +19,5 @@ public:
 private:
     WCHAR *texto_;
 };
+
+}  // namespace pntabla

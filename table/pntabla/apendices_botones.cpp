@@ -5,6 +5,8 @@
 
 #include <plataforma/cadenas.h>
 
+using namespace pntabla;
+
 namespace {
 
 // Image modes of a button with a caption: the caption decides the look.

@@ -7,6 +7,8 @@
 #include <plataforma/vemoud.h>
 #include <plataforma/voudc.h>
 
+using namespace pntabla;
+
 namespace {
 
 const WCHAR texto_vacio[] = u"--";
@@ -20,6 +22,8 @@ void append_etiqueta_nueva(struct pntabla_t *pntabla, i_bloque_t bloque, WCHAR *
 }
 
 }  // namespace
+
+namespace pntabla {
 
 i_celda_t *i_append_dato_etiqueta(struct pntabla_t *pntabla, i_bloque_t bloque, const WCHAR *texto,
                                   const WCHAR *tooltip, ULONG alineacion, VOBOOL negrita, ULONG sangria,
@@ -52,6 +56,8 @@ void i_each_append_dato_vacio(ULONG num_valores, ULONG num_columnas, struct pnta
     for (ULONG columna = num_columnas; columna > resto; --columna)
         pntabla_append_dato_vacio(pntabla, fila, columna - 1);
 }
+
+}  // namespace pntabla
 
 extern "C" {
 

@@ -5,6 +5,8 @@
 
 #include <plataforma/cadenas.h>
 
+using namespace pntabla;
+
 namespace {
 
 struct DatosDouble {
@@ -109,6 +111,8 @@ void append_dato_comp(struct pntabla_t *pntabla, i_bloque_t bloque, struct Compo
 
 }  // namespace
 
+namespace pntabla {
+
 ULONG i_asigna_texto_tooltip(ULONG estado, Callback *callback, WCHAR **texto_tooltip)
 {
     VO_ASSERT_NO_NULL(texto_tooltip);
@@ -126,6 +130,8 @@ struct Panel_t *i_panel_color_rgb(ULONG rgb)
 {
     return pnpanel_panel_imagen(pnpanel_crea_icono_color_rgb(20, 16, rgb, 20, 16, 1));
 }
+
+}  // namespace pntabla
 
 extern "C" {
 

@@ -4,6 +4,8 @@
 
 #include <plataforma/cadenas.h>
 
+using namespace pntabla;
+
 extern "C" {
 
 void pntabla_set_atributo_con_cabecera(struct pntabla_t *pntabla, VOBOOL con_cabecera)

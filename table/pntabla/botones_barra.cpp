@@ -7,6 +7,8 @@
 #include <plataforma/cadenas.h>
 #include <plataforma/mensajes.h>
 
+using namespace pntabla;
+
 namespace {
 
 struct DatosBoton {

@@ -9,6 +9,8 @@
 
 #include <algorithm>
 
+using namespace pntabla;
+
 namespace {
 
 // What a header export fixes; the fields not given keep these values.

@@ -5,6 +5,8 @@
 #include <plataforma/arrext.h>
 #include <plataforma/asercion.h>
 
+namespace pntabla {
+
 namespace {
 
 bool bloque_valido(ULONG ind_fila_ini, ULONG ind_colu_ini, ULONG ind_fila_fin, ULONG ind_colu_fin)
@@ -226,3 +228,5 @@ i_celda_t *i_append_celda_tabla(struct pntabla_t *pntabla, i_bloque_t bloque, i_
     }
     return i_append_celda(pntabla->celdas, pntabla->filas, &pntabla->celda_ultima_metida, bloque, dato);
 }
+
+}  // namespace pntabla

@@ -4,6 +4,8 @@
 
 #include <plataforma/idcolor.h>
 
+using namespace pntabla;
+
 namespace {
 
 ULONG tema(ULONG entrada)
@@ -41,6 +43,8 @@ void cambia_color(struct pntabla_t *pntabla, ULONG fila, ULONG columna, ULONG co
 }
 
 }  // namespace
+
+namespace pntabla {
 
 i_paleta_tabla_t i_colores_paleta_tabla(ULONG tipo_paleta, ULONG tipo_lineas)
 {
@@ -200,6 +204,8 @@ void i_actualiza_color_fondo_celda(i_celda_t *celda, const ArrEstructura(i_fila_
     ULONG color_fila = i_color_celda_por_paleta(paleta, fila->color, ind_fila, alternas, ORV2_INDICE_NINGUNO);
     celda->color_fondo_rgb = i_color_celda_por_paleta(paleta, celda->color, ind_fila, alternas, color_fila);
 }
+
+}  // namespace pntabla
 
 extern "C" {
 

@@ -6,6 +6,8 @@
 
 #include <plataforma/asercion.h>
 
+using namespace pntabla;
+
 namespace {
 
 struct Imagen_t *carga(imagen_FPtr_recurso funcion, const char *nombre)

@@ -1,6 +1,8 @@
 // What the host keeps on rows (two indices, two items), and host data that die with the table.
 #include "modelo.h"
 
+using namespace pntabla;
+
 namespace {
 
 // The slot of an item or index: 1 or 2; another is reported and taken as 2.

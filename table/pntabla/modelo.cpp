@@ -5,6 +5,8 @@
 #include <plataforma/cadenas.h>
 #include <plataforma/memoria.h>
 
+namespace pntabla {
+
 bool i_hay_tabla(const struct pntabla_t *pntabla)
 {
     VO_ASSERT_NO_NULL(pntabla);
@@ -341,3 +343,5 @@ void i_destruye_pntabla(struct pntabla_t **pntabla)
     ebadtaso_destruye(&t->datos_asociados);
     i_libera_registro(pntabla);
 }
+
+}  // namespace pntabla

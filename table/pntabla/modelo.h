@@ -30,6 +30,10 @@ struct mncamgru_t;
 #define i_ASSERT_TEXTO(condicion, texto) \
     ((condicion) ? (void)0 : error_interno((texto), VO_ORIGEN, __LINE__, 0))
 
+// The module's own names: every module is linked into one library, so each keeps its i_
+// names in its own namespace. Only the record the public header names stays outside.
+namespace pntabla {
+
 // ---- Limits and marks ----
 
 // Mark of a live table.
@@ -331,8 +335,10 @@ struct i_multitabla_t {
     ArrEstructura(struct pntabla_t) *pntablas = nullptr;  // owned, with their tables
 };
 
+}  // namespace pntabla
+
 struct pntabla_t {
-    unsigned char mascara_debug = i_MASCARA_DEBUG;
+    unsigned char mascara_debug = pntabla::i_MASCARA_DEBUG;
     ULONG contador_regeneraciones = 0;
     ArrEstructura(i_boton_t) *botones = nullptr;  // owned, with their buttons
     WCHAR *titulo_tabla = nullptr;                // owned copy
@@ -343,8 +349,8 @@ struct pntabla_t {
     ArrEstructura(i_grupo_cabeceras_t) *grupos_cabeceras = nullptr;  // owned
     ArrEstructura(i_fila_t) *filas = nullptr;                        // owned
     apunorde_t *celdas = nullptr;                                    // owned, owns its cells
-    i_celda_t *celda_ultima_metida = nullptr;                        // borrowed
-    struct Imagen_t *imagenes[i_NUM_IMAGENES] = {};                  // owned
+    pntabla::i_celda_t *celda_ultima_metida = nullptr;                               // borrowed
+    struct Imagen_t *imagenes[pntabla::i_NUM_IMAGENES] = {};                         // owned
     ULONG tipo_paleta_colores = 0;
     VOBOOL con_colores_alternos_en_filas = FALSO;
     VOBOOL atributo_redimensionable = FALSO;
@@ -364,9 +370,9 @@ struct pntabla_t {
     VOBOOL atributo_editar_al_pulsar_sobre_un_campo_etiqueta = FALSO;
     VOBOOL atributo_aceptar_datos_al_producirse_cambios = CIERTO;
     VOBOOL atributo_crear_tabla_cuando_se_muestre_la_primera_vez = FALSO;
-    i_seleccion_t *seleccion = nullptr;  // owned
-    i_paginado_t *paginado = nullptr;    // owned
-    i_FPtr_regenera_pntabla func_regenera_pntabla = nullptr;
+    pntabla::i_seleccion_t *seleccion = nullptr;  // owned
+    pntabla::i_paginado_t *paginado = nullptr;    // owned
+    pntabla::i_FPtr_regenera_pntabla func_regenera_pntabla = nullptr;
     void *item_regeneracion = nullptr;  // the host's, borrowed
     VOBOOL regenerar_siempre_tras_boton = FALSO;
     Callback *callback_cambiado_datos_tabla = nullptr;  // owned
@@ -375,10 +381,10 @@ struct pntabla_t {
     struct Panel_t *panel_tabla = nullptr;
     struct Panel_t *panel_grid = nullptr;
     struct Panel_t *panel_scroll = nullptr;
-    i_FPtr_panel_tabla func_panel_tabla = nullptr;
-    i_FPtr_regenera_panel_tabla func_regenera_panel_tabla = nullptr;
-    i_FPtr_lanza_evento_cambiado_dato func_lanza_evento_cambiado_dato = nullptr;
-    i_multitabla_t *multitabla = nullptr;  // borrowed
+    pntabla::i_FPtr_panel_tabla func_panel_tabla = nullptr;
+    pntabla::i_FPtr_regenera_panel_tabla func_regenera_panel_tabla = nullptr;
+    pntabla::i_FPtr_lanza_evento_cambiado_dato func_lanza_evento_cambiado_dato = nullptr;
+    pntabla::i_multitabla_t *multitabla = nullptr;  // borrowed
     VOBOOL tabla_creada = FALSO;
     VOBOOL ha_tenido_foco = FALSO;
     VOBOOL se_esta_cambiando_foco = FALSO;
@@ -386,6 +392,8 @@ struct pntabla_t {
     VOBOOL se_esta_regenerando = FALSO;
     struct ebadtaso_t *datos_asociados = nullptr;  // owned, with the host's data
 };
+
+namespace pntabla {
 
 // ---- Allocation ----
 // Records come from the memory service (so its count of live blocks covers them) and are
@@ -579,3 +587,5 @@ void i_destruye_comp_no_colocado(struct Componente_t **comp);
 
 // Reports a null table; answers whether it is there.
 bool i_hay_tabla(const struct pntabla_t *pntabla);
+
+}  // namespace pntabla

@@ -3,6 +3,8 @@
 
 #include <plataforma/cadenas.h>
 
+using namespace pntabla;
+
 namespace {
 
 // The last cell with its data, or none (reported). The texts are those hosts know.

@@ -14,6 +14,9 @@
 #include <utility>
 #include <vector>
 
+// The tests read the module's internals by their own names.
+using namespace pntabla;
+
 namespace orv2_pruebas {
 
 class TablaPrueba : public orv2_testing::EntornoLimpio {
