@@ -181,6 +181,21 @@ char *tkusuario_utf8(const WCHAR *texto)
     return cad_copia_cadena(tk::a_utf8(tk::de_wide(texto)).c_str());
 }
 
+void tkusuario_dim_minima(const struct Componente_t *comp, ULONG *ancho, ULONG *alto)
+{
+    VO_ASSERT_NO_NULL(comp);
+    if (ancho != nullptr)
+        *ancho = comp != nullptr ? comp->ancho_minimo : 0;
+    if (alto != nullptr)
+        *alto = comp != nullptr ? comp->alto_minimo : 0;
+}
+
+ULONG tkusuario_estilo_adicional(const struct Componente_t *comp)
+{
+    VO_ASSERT_NO_NULL(comp);
+    return comp != nullptr ? comp->estilo_adicional : 0;
+}
+
 ULONG tkusuario_escribe(struct Componente_t *comp, const WCHAR *texto)
 {
     VO_ASSERT_NO_NULL(texto);

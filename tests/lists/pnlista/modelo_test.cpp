@@ -84,8 +84,9 @@ TEST_F(Modelo, EveryAppenderGivesItsKindAndFields)
         CeldaLista c = celda(i, 0);
         EXPECT_EQ(c.tipo, casos[i].tipo);
         EXPECT_EQ(c.con_texto, casos[i].texto != nullptr);
-        if (casos[i].texto != nullptr)
+        if (casos[i].texto != nullptr) {
             EXPECT_EQ(c.texto, casos[i].texto);
+        }
         EXPECT_EQ(c.imagenes, casos[i].imagenes);
         EXPECT_EQ(c.codigo_texto, casos[i].codigo);
         EXPECT_EQ(c.atributo, casos[i].atributo);

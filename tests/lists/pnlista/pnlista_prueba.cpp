@@ -33,7 +33,7 @@ void PnlistaPrueba::TearDown()
 {
     if (panel_ != nullptr)
         panel_destruye(&panel_);
-    else if (pnlista_ != nullptr)
+    else if (pnlista_ != nullptr && !entregado_)
         pnlista_destruye(&pnlista_);
     orv2_testing::EntornoLimpio::TearDown();
 }
@@ -65,6 +65,14 @@ Panel_t *PnlistaPrueba::panel()
     if (panel_ == nullptr)
         panel_ = pnlista_panel(pnlista_);
     return panel_;
+}
+
+Panel_t *PnlistaPrueba::entrega()
+{
+    Panel_t *p = panel();
+    panel_ = nullptr;
+    entregado_ = true;
+    return p;
 }
 
 orv2_testing::Lista PnlistaPrueba::lista()

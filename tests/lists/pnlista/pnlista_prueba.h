@@ -42,12 +42,15 @@ protected:
     pnlista_fila_t *fila_texto(const char16_t *texto, pnlista_fila_t *padre = nullptr);
     // The panel, built once; the list is the panel's from then on.
     Panel_t *panel();
+    // The panel handed to whoever shows it (a dialog, which destroys it and the list with it).
+    Panel_t *entrega();
     orv2_testing::Lista lista();
     // A visible row's cell drawn afresh.
     orv2_testing::CeldaLista celda(ULONG linea, ULONG columna);
 
     pnlista_t *pnlista_ = nullptr;
     Panel_t *panel_ = nullptr;
+    bool entregado_ = false;
 };
 
 // The 8-bit load name of an image, for comparisons.

@@ -77,6 +77,11 @@ const WCHAR *tkusuario_ruta_apertura(ULONG indice);
 uint64_t tkusuario_padre_apertura(ULONG indice);
 void tkusuario_limpia_aperturas(void);
 
+/* The least size the layout gives a component (comp_setDimMinimaExigida) and its extra style
+   value (comp_set_estilo_adicional); either address may be null. */
+void tkusuario_dim_minima(const struct Componente_t *comp, ULONG *ancho, ULONG *alto);
+ULONG tkusuario_estilo_adicional(const struct Componente_t *comp);
+
 /* The dialog as an indented text tree (identifier, title, kind and flags; its buttons; one line
    per component). A new UTF-8 text, freed with vemostr_destruye; null gives "(no dialog)". */
 char *tkusuario_describe(const struct Dialogo_t *dialogo);
