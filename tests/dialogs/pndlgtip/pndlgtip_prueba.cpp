@@ -9,6 +9,7 @@ void PndlgtipPrueba::SetUp()
     EntornoLimpio::SetUp();
     vivos_al_empezar_ = toolkit_num_componentes_vivos();
     documentos_al_empezar_ = docuobj_num_vivos();
+    visores_al_empezar_ = pnlvdocu_num_vivos();
 }
 
 long PndlgtipPrueba::componentes_nuevos_vivos() const
@@ -19,6 +20,11 @@ long PndlgtipPrueba::componentes_nuevos_vivos() const
 long PndlgtipPrueba::documentos_nuevos_vivos() const
 {
     return static_cast<long>(docuobj_num_vivos()) - static_cast<long>(documentos_al_empezar_);
+}
+
+long PndlgtipPrueba::visores_nuevos_vivos() const
+{
+    return static_cast<long>(pnlvdocu_num_vivos()) - static_cast<long>(visores_al_empezar_);
 }
 
 struct Panel_t *panel_simple()

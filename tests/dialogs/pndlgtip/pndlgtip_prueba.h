@@ -1,5 +1,5 @@
-// What the tests of the typed dialogs share: a clean environment that counts what the test
-// leaves alive, and small panels.
+// What the tests of the typed dialogs, the warning dialogs and the document panels share: a
+// clean environment that counts what the test leaves alive, and small panels.
 #pragma once
 
 #include <orvanes2_testing/entorno_limpio.h>
@@ -13,13 +13,16 @@ class PndlgtipPrueba : public orv2_testing::EntornoLimpio {
 protected:
     void SetUp() override;
 
-    // Components and documents alive now, beyond those alive when the test began.
+    // Components, documents and document viewers alive now, beyond those alive when the test
+    // began.
     long componentes_nuevos_vivos() const;
     long documentos_nuevos_vivos() const;
+    long visores_nuevos_vivos() const;
 
 private:
     ULONG vivos_al_empezar_ = 0;
     ULONG documentos_al_empezar_ = 0;
+    ULONG visores_al_empezar_ = 0;
 };
 
 // A panel with one static text: not resizable.
