@@ -1,6 +1,8 @@
 // The demo host: what a host application of the family does with orvanes2. It builds a panel
 // bound to its own variables, shows it with the typed launcher, and lets a built-in script
 // play the user: type a name and a number, tick the check, accept.
+#include "escenas.h"
+
 #include <orvanes2/pndlgtip.h>
 #include <orvanes2_testing/usuario_guion.h>
 #include <plataforma/cadenas.h>
@@ -61,5 +63,6 @@ int main()
     std::printf("accepted: %d\n", static_cast<int>(aceptado));
     imprime("after", edificio);
     vemostr_destruye(&edificio.nombre);
-    return aceptado == CIERTO && guion_cumplido ? 0 : 1;
+    bool lista_cumplida = escena_lista();
+    return aceptado == CIERTO && guion_cumplido && lista_cumplida ? 0 : 1;
 }

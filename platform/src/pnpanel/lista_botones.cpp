@@ -96,7 +96,7 @@ extern "C" struct Panel_t *pnlstbt_nousar_creaListaBotones(
         anade_boton(toolbar, panel, "subir", {Accion::Tipo::Subir, lista, dato, nullptr, nullptr, subir_bajar});
         anade_boton(toolbar, panel, "bajar", {Accion::Tipo::Bajar, lista, dato, nullptr, nullptr, subir_bajar});
     }
-    for (ULONG i = 0; i < arr_NumElemsPuntero(botones); ++i)
+    for (ULONG i = 0; botones != nullptr && i < arr_NumElemsPuntero(botones); ++i)
         if (auto *boton = static_cast<struct Componente_t *>(nousar_arr_get_puntero(botones, nullptr, i)))
             toolbar_anadeBoton(toolbar, boton);
     panel_anadeEnBorde(panel, toolbar, DISPBORDE_ESTE);

@@ -261,6 +261,9 @@ ULONG tkusuario_lista_pulsa_celda(struct Componente_t *comp, ULONG linea, ULONG 
         callback_nousar_lanza_void_dato(pulsado, lista->linea(linea));
         lista->en_pulsado = lista->sobre_expansion = lista->sobre_icono_texto = false;
     }
+    // The clicked line shows what the click changed.
+    if (!lista->muerto && linea < lista->num_lineas())
+        lista->dibuja_linea(linea);
     if (!lista->muerto)
         tk::lanza_accion(lista, nullptr);
     return TKUSUARIO_HECHO;

@@ -1,0 +1,5 @@
+// The demo's scenes beside its first one; each answers whether its script was met.
+#pragma once
+
+// The building as a tree list with checks bound to the host's flags.
+bool escena_lista();
