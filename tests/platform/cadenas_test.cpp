@@ -156,7 +156,8 @@ TEST_F(CadenasTest, AccentFoldingKeepsCaseAndLength)
 
 TEST_F(CadenasTest, TrimPadAndRepeat)
 {
-    EXPECT_EQ(toma(widestr_RTrim_cadena(u"  texto \t\r\n ")), u"  texto");
+    EXPECT_EQ(toma(widestr_RTrim_cadena(u"  texto \t ")), u"  texto");
+    EXPECT_EQ(toma(widestr_RTrim_cadena(u"texto\r\n \t")), u"texto\r\n");
     EXPECT_EQ(toma(widestr_RTrim_cadena(u" \t")), u"");
     EXPECT_EQ(toma(widestr_pad_cadena(u"Etapa", 8)), u"Etapa   ");
     EXPECT_EQ(toma(widestr_pad_cadena(u"", 4)), u"    ");

@@ -81,7 +81,7 @@ VOBOOL widestr_nousar_es_subcadena_final_may_o_min(const WCHAR *cadena, const WC
 void widestr_nousar_convertir_a_minusculas(WCHAR *cadena, const char *origen, int linea);
 void widestr_nousar_convertir_a_mayusculas(WCHAR *cadena, const char *origen, int linea);
 void widestr_nousar_convertir_cadena_sin_acentos(WCHAR *cadena, const char *origen, int linea);
-/* Returns a new copy of `cadena` without its trailing blanks. */
+/* Returns a new copy of `cadena` without its trailing spaces and tabs; line breaks stay. */
 WCHAR *widestr_nousar_RTrim_cadena(const WCHAR *cadena, const char *origen, int linea);
 /* Returns a new copy of `cadena` lengthened with trailing spaces to `longitud` units; a text
    already that long is copied whole. */

@@ -46,8 +46,9 @@ WCHAR *widestr_nousar_RTrim_cadena(const WCHAR *cadena, const char *origen, int 
 {
     if (!TEXTOS_PRESENTE(cadena))
         return nullptr;
+    // Line breaks stay: a text that ends a line keeps ending it.
     std::u16string_view texto(cadena);
-    while (!texto.empty() && pliegue::es_blanco(texto.back()))
+    while (!texto.empty() && (texto.back() == u' ' || texto.back() == u'\t'))
         texto.remove_suffix(1);
     return textos::nuevo(texto);
 }
