@@ -6,20 +6,20 @@
 #include <plataforma/asercion.h>
 #include <plataforma/memoria.h>
 
-#include <new>
-
 struct pnvisdoc_t {
-    void *dato;                                // the host's, never freed here
+    void *dato = nullptr;                      // the host's, never freed here
     vo_procedimiento_t func_append_documento;  // the host's
-    struct pnlVDocu_t *pnlvdocu;               // owned; null until the panel is made
+    struct pnlVDocu_t *pnlvdocu = nullptr;     // owned; null until the panel is made
 };
 
 namespace {
 
 struct pnvisdoc_t *i_crea_datos_vista(void *dato, vo_procedimiento_t func_append_documento)
 {
-    void *bloque = vemospy_nousar_malloc(sizeof(pnvisdoc_t), VO_ORIGEN, __LINE__);
-    return ::new (bloque) pnvisdoc_t{dato, func_append_documento, nullptr};
+    struct pnvisdoc_t *pnvisdoc = vemospy_nuevo<pnvisdoc_t>(VO_ORIGEN, __LINE__);
+    pnvisdoc->dato = dato;
+    pnvisdoc->func_append_documento = func_append_documento;
+    return pnvisdoc;
 }
 
 // A new document with the whole content the host's function appends.
@@ -77,10 +77,7 @@ void pnvisdoc_destruye_datos_vista(struct pnvisdoc_t **pnvisdoc)
     if (*pnvisdoc == nullptr)
         return;
     pnlvdocu_destruye(&(*pnvisdoc)->pnlvdocu);
-    (*pnvisdoc)->~pnvisdoc_t();
-    void *bloque = *pnvisdoc;
-    vemospy_nousar_free_pp(&bloque, sizeof(pnvisdoc_t));
-    *pnvisdoc = nullptr;
+    vemospy_libera(pnvisdoc);
 }
 
 }  // extern "C"

@@ -66,6 +66,7 @@ VO_EXTERN_C_END
 
 #ifdef __cplusplus
 #include <cstdint>
+#include <new>
 #include <type_traits>
 
 namespace vemospy_detalle {
@@ -82,6 +83,26 @@ uint64_t como_u64(T valor)
     }
 }
 }  // namespace vemospy_detalle
+
+/* Typed forms for C++ callers of the sized allocation: a new T, value-initialised, built in a
+   block of the memory service (so vemospy_num_bloques_vivos counts it), and its destruction
+   with the block's release, the pointer cleared (null tolerated). */
+template <typename T>
+T *vemospy_nuevo(const char *origen, int linea)
+{
+    void *bloque = vemospy_nousar_malloc(sizeof(T), origen, linea);
+    return bloque != nullptr ? ::new (bloque) T{} : nullptr;
+}
+template <typename T>
+void vemospy_libera(T **registro)
+{
+    if (*registro == nullptr)
+        return;
+    (*registro)->~T();
+    void *bloque = *registro;
+    vemospy_nousar_free_pp(&bloque, sizeof(T));
+    *registro = nullptr;
+}
 
 /* Typed form for C++ callers: vemospy_parametro(2, 8, puntero, 4, indice). Each value is
    converted exactly, so a literal 0 in an 8-byte field is a full 64-bit zero. */
