@@ -61,6 +61,7 @@ void EntornoLimpio::pon_a_cero()
     mensajes_set_idioma_actual(MENSAJES_IDIOMA_ESPANOL);
     toolkit_setReloj(FALSO);
     pnpaleta_set_aspecto_plano(CIERTO);
+    pnpaleta_set_dark_mode(FALSO);
     toolkit_reinicia_contadores();
     pnpaleta_pruebas_set_alto_linea_font_px(0);
     winuser_pruebas_set_posicion_cursor(0, 0);

@@ -240,4 +240,29 @@ TEST_F(Aceptar, ValueSetByCodeRaisesNoDataChanged)
     EXPECT_EQ(orv2_testing::toma(texto8), "nue");
 }
 
+TEST_F(Aceptar, TheHostsFinishClosesWithItsAnswerWithoutAsking)
+{
+    for (ULONG respuesta : {1u, 0u}) {
+        SCOPED_TRACE(respuesta);
+        numero = 7;
+        diario.lineas.clear();
+        diario.permite_finalizar = false;
+        usuario.espera("editar", [&](Dialogo &d) {
+            d.escribe("num", "42");
+            diario.lineas.clear();
+            dlgokcan_finalizar(d.dialogo(), respuesta);
+            EXPECT_FALSE(d.abierto());
+        });
+        EXPECT_EQ(muestra(crea_dialogo()), respuesta);
+        EXPECT_TRUE(usuario.comprueba_fin());
+        EXPECT_EQ(numero, respuesta != 0 ? 42u : 7u);
+        EXPECT_EQ(diario.lineas, respuesta != 0 ? (std::vector<std::string>{"0 num", "0 hijo", "0 raiz"})
+                                                : std::vector<std::string>{});
+    }
+    Dialogo_t *sin_abrir = crea_dialogo();
+    dlgokcan_finalizar(sin_abrir, 1);
+    EXPECT_EQ(toma_informes(), std::vector<std::string>{"abierto"});
+    dialogo_destruye(&sin_abrir);
+}
+
 }  // namespace

@@ -11,6 +11,8 @@
 #include <plataforma/mensajes.h>
 #include <plataforma/toolkit.h>
 
+#include "toolkit/modelo.h"
+
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
@@ -148,6 +150,34 @@ TEST_F(UsuarioGuion, ActionsOnWhatCannotBeReachedFail)
     comp_setActivo(apagado, FALSO);
     panel_anade(panel, apagado);
     EXPECT_EQ(dlgokcan_lanzaDialogoAceptado_u("d", nullptr, u"D", panel, FALSO), 1);
+    EXPECT_TRUE(usuario.comprueba_fin());
+}
+
+// A wizard repeats its stages' names in every layer: a path reaches what is shown.
+TEST_F(UsuarioGuion, APathStepPrefersWhatIsShown)
+{
+    Panel_t *capas = panel_creaConDisposicion("capas", dispcapa_creaDisposicionEnCapas());
+    for (const char *capa : {"a", "b"}) {
+        Panel_t *etapa = panel_crea(capa);
+        Panel_t *guion = panel_crea("guion");
+        panel_anade(guion, boton_crea_u("b", u"B", nullptr));
+        panel_anadePanel(etapa, guion);
+        panel_anadePanel(capas, etapa);
+    }
+    Panel_t *oculto = panel_crea("oculto");
+    panel_anade(oculto, boton_crea_u("solo", u"Solo", nullptr));
+    panel_setVisible(oculto, FALSO);
+    panel_anadePanel(capas, oculto);
+    usuario.espera("d", [&](Dialogo &d) {
+        Componente_t *en_a = d.busca("guion/b");
+        EXPECT_EQ(en_a->padre->padre->nombre, "a");
+        dispcapa_muestraCapa(capas, 1);
+        EXPECT_EQ(d.busca("guion/b")->padre->padre->nombre, "b");
+        EXPECT_EQ(d.busca("b")->tipo, tk::Tipo::Panel) << "layer b itself comes before its button";
+        EXPECT_NE(d.busca("solo"), nullptr) << "with nothing shown, the first match";
+        d.acepta();
+    });
+    EXPECT_EQ(dlgokcan_lanzaDialogoAceptado_u("d", nullptr, u"D", capas, FALSO), 1);
     EXPECT_TRUE(usuario.comprueba_fin());
 }
 

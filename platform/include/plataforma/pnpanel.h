@@ -88,6 +88,28 @@ struct Panel_t *pnpanel_panel_imagen(struct Imagen_t *imagen);
 void pnpanel_append_texto_informacion_a_panel_u(struct Panel_t *panel, const WCHAR *texto, ULONG ancho_maximo,
                                                VOBOOL no_es_primera);
 
+/* ---- Backgrounds, flat looks and changeable icons (pnfondo_*) ---- */
+
+/* A horizontal separator line with `margen_arriba` and `margen_abajo` pixels above and below. */
+struct Panel_t *pnfondo_panel_linea_horizontal(ULONG margen_arriba, ULONG margen_abajo);
+/* Draws `panel` flat: look `tipo`, frame `grosor` pixels thick, `color_fondo` and `color_borde`
+   (0xRRGGBB, or VO_ULONG_NINGUNO for none); a second call replaces the first. */
+void pnfondo_set_apariencia_panel_plano(struct Panel_t *panel, ULONG tipo, ULONG grosor, ULONG color_fondo,
+                                        ULONG color_borde);
+/* `imagen` (borrowed; the panel keeps a copy of its own, null removes it) as the background
+   picture of `panel`. */
+void pnfondo_set_imagen_de_fondo(struct Panel_t *panel, const struct Imagen_t *imagen);
+/* The handle of a changeable icon, which lives as long as its panel. */
+struct pnfondo_datos_imagen_t;
+/* A panel named `nombre` showing `imagen` (taken over; may be null) over `color_fondo`
+   (0xRRGGBB; VO_ULONG_NINGUNO or 0xFFFFFFFE: the background of what holds it). `*datos_imagen`
+   (when `datos_imagen` is not null) receives its handle, borrowed: it dies with the panel. */
+struct Panel_t *pnfondo_panel_icono_cambiable_simple(const char *nombre, struct Imagen_t *imagen, ULONG color_fondo,
+                                                     struct pnfondo_datos_imagen_t **datos_imagen);
+/* The icon shows `imagen` (taken over) instead; the old image is destroyed and nothing is
+   redrawn. A null handle is reported (the image is destroyed). */
+void pnfondo_cambia_datos_imagen_sin_redibujar(struct pnfondo_datos_imagen_t *datos_imagen, struct Imagen_t *imagen);
+
 /* Edit lines: a label and a component, as one panel named after the component. The alignment
    object lines the labels of several lines up in a column. */
 struct pnpanel_alineacion_t;

@@ -10,16 +10,16 @@
 
 namespace {
 
+// The inner margin is the frame's own, so the content keeps the margins it was given.
 Panel_t *marco(Componente_t *cabecera, Panel_t *panel, ULONG margen)
 {
     VO_ASSERT_NO_NULL(panel);
     Panel_t *grupo = panel_creaConDisposicion("grupo", dispborde_creaDisposicionEnBordes());
     panel_setBorde(grupo);
+    pnpanel_set_margen_exterior(grupo, margen);
     panel_anadeEnBorde(grupo, cabecera, DISPBORDE_NORTE);
-    if (panel != nullptr) {
-        pnpanel_set_margen_exterior(panel, margen);
+    if (panel != nullptr)
         panel_setEnBorde(grupo, panel, DISPBORDE_CENTRO);
-    }
     return grupo;
 }
 

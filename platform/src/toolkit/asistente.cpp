@@ -2,6 +2,7 @@
 #define VO_ORIGEN "toolkit"
 
 #include "acciones.h"
+#include "datos.h"
 #include "dialogo_interno.h"
 #include "eventos.h"
 #include "modal.h"
@@ -25,20 +26,38 @@ Componente_t *boton(Dialogo_t *dialogo, Rol rol)
 
 }  // namespace
 
-// Previous and Next are enabled where there is a layer to go to.
+namespace {
+
+// The nearest enabled layer from `actual` in the direction `paso` (1 or -1): a layer disabled
+// with comp_setActivo is passed over. None when there is none.
+ULONG capa_destino(const Panel_t *capas, ULONG actual, int paso)
+{
+    auto n = static_cast<int64_t>(capas->hijos.size());
+    if (actual == VO_ULONG_NINGUNO || static_cast<int64_t>(actual) >= n)
+        return VO_ULONG_NINGUNO;
+    for (int64_t i = static_cast<int64_t>(actual) + paso; i >= 0 && i < n; i += paso)
+        if (capas->hijos.en(static_cast<size_t>(i))->activo)
+            return static_cast<ULONG>(i);
+    return VO_ULONG_NINGUNO;
+}
+
+}  // namespace
+
+// Previous and Next are enabled where there is an enabled layer to go to; Finish always is.
 void actualiza_botones(Dialogo_t *dialogo)
 {
     Panel_t *capas = dialogo->capas;
     if (capas == nullptr || capas->muerto)
         return;
     ULONG actual = capas->disposicion->capa_visible;
-    auto n = static_cast<ULONG>(capas->hijos.size());
     if (Componente_t *b = boton(dialogo, Rol::Anterior))
-        b->activo = actual != VO_ULONG_NINGUNO && actual > 0;
+        b->activo = capa_destino(capas, actual, -1) != VO_ULONG_NINGUNO;
     if (Componente_t *b = boton(dialogo, Rol::Siguiente))
-        b->activo = actual != VO_ULONG_NINGUNO && actual + 1 < n;
+        b->activo = capa_destino(capas, actual, 1) != VO_ULONG_NINGUNO;
 }
 
+// The layer left is accepted before moving: Next asks its own may-finish checks first, Previous
+// only with option 2, and a refusal keeps it. Answers false when there is nowhere to go.
 bool mueve_asistente(Dialogo_t *dialogo, int paso)
 {
     if (dialogo == nullptr || dialogo->clase != Clase::Asistente || dialogo->capas == nullptr)
@@ -46,10 +65,21 @@ bool mueve_asistente(Dialogo_t *dialogo, int paso)
     Despacho despacho(dialogo);
     Panel_t *capas = dialogo->capas;
     ULONG actual = capas->disposicion->capa_visible;
-    auto n = static_cast<int64_t>(capas->hijos.size());
-    int64_t destino = static_cast<int64_t>(actual) + paso;
-    if (actual == VO_ULONG_NINGUNO || destino < 0 || destino >= n)
+    ULONG destino = capa_destino(capas, actual, paso);
+    if (destino == VO_ULONG_NINGUNO)
         return false;
+    Componente_t *dejada = capas->hijos.en(actual);
+    {
+        Despacho despacho_capa(dejada);
+        bool comprueba = paso > 0 || dialogo->opciones[1];
+        if (comprueba && !se_puede_finalizar(dejada))
+            return true;
+        if (capas->muerto || dialogo->muerto || dejada->muerto)
+            return true;
+        acepta_datos(dejada);
+    }
+    if (capas->muerto || dialogo->muerto)
+        return true;
     // The host's callback activates the layer and may answer another one.
     auto indice = static_cast<int32_t>(destino);
     if (dialogo->callback_activa != nullptr)
@@ -58,7 +88,8 @@ bool mueve_asistente(Dialogo_t *dialogo, int paso)
         return true;
     if (indice >= 0 && indice < static_cast<int64_t>(capas->hijos.size()))
         dispcapa_muestraCapa(capas, static_cast<ULONG>(indice));
-    actualiza_botones(dialogo);
+    if (!capas->muerto && !dialogo->muerto)
+        actualiza_botones(dialogo);
     return true;
 }
 

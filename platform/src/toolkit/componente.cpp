@@ -2,6 +2,7 @@
 #define VO_ORIGEN "toolkit"
 
 #include "datos.h"
+#include "dialogo_interno.h"
 #include "eventos.h"
 #include "modelo.h"
 #include "textos.h"
@@ -132,6 +133,19 @@ void comp_setCursor(struct Componente_t *comp, ULONG cursor)
         comp->cursor = cursor;
 }
 
+void comp_setCursorRecursivamente(struct Componente_t *comp, ULONG cursor)
+{
+    if (!PRESENTE(comp))
+        return;
+    for (Componente_t *c : tk::arbol(comp, false))
+        c->cursor = cursor;
+}
+
+ULONG comp_getCursor(const struct Componente_t *comp)
+{
+    return PRESENTE(comp) ? comp->cursor : 0;
+}
+
 void comp_setDimMinimaExigida(struct Componente_t *comp, ULONG ancho, ULONG alto)
 {
     if (!PRESENTE(comp))
@@ -148,6 +162,11 @@ void comp_setIcono(struct Componente_t *comp, struct Imagen_t *imagen)
     }
     imagen_destruye(&comp->imagen);
     comp->imagen = imagen;
+}
+
+const struct Imagen_t *comp_getIcono(const struct Componente_t *comp)
+{
+    return PRESENTE(comp) ? comp->imagen : nullptr;
 }
 
 void comp_destruye(struct Componente_t **comp)
@@ -339,7 +358,12 @@ void comp_provocaClickSimulado(struct Componente_t *comp)
     if (!PRESENTE(comp))
         return;
     ++comp->clicks_simulados;
+    tk::Despacho despacho(comp);
     tk::lanza_accion(comp, nullptr);
+    // A click on an assistant's layers makes it look again at where it can go.
+    Dialogo_t *dialogo = tk::dialogo_de(comp);
+    if (!comp->muerto && dialogo != nullptr && dialogo->clase == tk::Clase::Asistente && dialogo->capas == comp)
+        tk::actualiza_botones(dialogo);
 }
 
 }  // extern "C"

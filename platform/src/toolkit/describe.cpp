@@ -95,6 +95,13 @@ void linea(std::ostringstream &os, const Componente_t *c, int nivel)
         os << " marco=" << static_cast<const Panel_t *>(c)->marco;
     if (c->color_fondo != VO_ULONG_NINGUNO && !c->fondo_transparente)
         os << " fondo=" << tk::rgb_hex(c->color_fondo);
+    if (c->tipo == tk::Tipo::Panel) {
+        const auto *p = static_cast<const Panel_t *>(c);
+        if (p->imagen_fondo != nullptr)
+            os << " imagen_fondo=" << imagen_getAncho(p->imagen_fondo) << "x" << imagen_getAlto(p->imagen_fondo);
+        if (p->apariencia_plana != nullptr)
+            os << " aspecto_plano";
+    }
     if (c->tipo == tk::Tipo::Boton && static_cast<const tk::Boton *>(c)->conmutable)
         os << (c->marcado ? " pulsado" : " sin_pulsar");
     if (c->tipo == tk::Tipo::Menu && static_cast<const ArbMenu_t *>(c)->conmutable)

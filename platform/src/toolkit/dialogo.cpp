@@ -2,6 +2,7 @@
 #define VO_ORIGEN "toolkit"
 
 #include "acciones.h"
+#include "datos.h"
 #include "dialogo_interno.h"
 #include "eventos.h"
 #include "modal.h"
@@ -52,6 +53,7 @@ const char *nombre_clase(Clase clase)
     case Clase::Pregunta: return "pregunta";
     case Clase::Aviso: return "aviso";
     case Clase::Ficticio: return "ficticio";
+    case Clase::MenuContextual: return "menu_contextual";
     }
     return "?";
 }
@@ -167,6 +169,21 @@ struct Dialogo_t *dlgokcan_crea3BotonesConAyuda_u(const char *id, struct Dialogo
         tk::anade_boton(d, "cancelar", texto_boton(boton_cancelar), tk::Rol::Cancelar);
     d->boton_defecto = boton_por_defecto == 0 ? 1 : boton_por_defecto;
     return d;
+}
+
+void dlgokcan_finalizar(struct Dialogo_t *dialogo, ULONG respuesta)
+{
+    if (PRESENTE(dialogo) == nullptr)
+        return;
+    bool abierto = tk::esta_vivo(dialogo) && dialogo->estado == tk::Estado::Abierto;
+    VO_ASSERT(abierto);
+    if (!abierto)
+        return;
+    tk::Despacho despacho(dialogo);
+    if (respuesta != 0)
+        tk::acepta_datos(dialogo);
+    if (dialogo->estado == tk::Estado::Abierto)
+        tk::cierra(dialogo, respuesta);
 }
 
 void dialogo_destruye(struct Dialogo_t **dialogo)

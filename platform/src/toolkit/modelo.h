@@ -6,6 +6,7 @@
 #include <plataforma/toolkit.h>
 
 #include <cstddef>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -259,6 +260,16 @@ struct Panel_t : Componente_t {
     bool scroll = false;
     ULONG marco = 0;  // width of its frame in pixels
     Componente_t *pospuesto = nullptr;  // old content of a dynamic panel awaiting its close
+    std::map<ULONG, std::pair<ULONG, ULONG>> separacion_columnas;  // column: space before, after
+    // The base panel library's flat look (pnfondo_set_apariencia_panel_plano), as given.
+    struct AparienciaPlana {
+        ULONG tipo = 0;
+        ULONG grosor = 0;
+        ULONG fondo = 0;
+        ULONG borde = 0;
+    };
+    std::unique_ptr<AparienciaPlana> apariencia_plana;  // null: not set
+    struct Imagen_t *imagen_fondo = nullptr;  // owned: the background picture
 };
 
 struct EditText_t : Componente_t {
@@ -385,6 +396,7 @@ enum class Clase {
     Pregunta,
     Aviso,
     Ficticio,  // a main dialog that is never shown
+    MenuContextual,
 };
 const char *nombre_clase(Clase clase);
 

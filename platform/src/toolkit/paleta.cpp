@@ -57,6 +57,7 @@ const Propio fondos_propios[] = {
 const Propio bordes_propios[] = {{82, 0xA9B1BA}, {84, 0x8A96A3}};
 
 bool g_aspecto_plano = true;
+bool g_modo_oscuro = false;
 
 std::vector<ULONG> &tipos_panel()
 {
@@ -197,7 +198,12 @@ void pnpaleta_dimensiones_dialogo_casi_maximizado(ULONG *ancho, ULONG *alto)
 
 VOBOOL pnpaleta_get_dark_mode(void)
 {
-    return FALSO;
+    return g_modo_oscuro ? CIERTO : FALSO;
+}
+
+void pnpaleta_set_dark_mode(VOBOOL oscuro)
+{
+    g_modo_oscuro = oscuro != FALSO;
 }
 
 VOBOOL pnpaleta_con_aspecto_plano(void)

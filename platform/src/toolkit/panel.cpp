@@ -5,12 +5,16 @@
 #include "modelo.h"
 
 #include <plataforma/asercion.h>
+#include <plataforma/imagen.h>
 
 Panel_t::Panel_t(const char *n, Disposicion_t *d) : Componente_t(tk::Tipo::Panel, n), disposicion(d)
 {
 }
 
-Panel_t::~Panel_t() = default;
+Panel_t::~Panel_t()
+{
+    imagen_destruye(&imagen_fondo);
+}
 
 namespace {
 
@@ -135,6 +139,11 @@ struct Panel_t *panel_creaConDisposicion(const char *nombre, struct Disposicion_
 struct Panel_t *panel_crea(const char *nombre)
 {
     return new Panel_t(nombre, dispcaja_creaCajaVertical());
+}
+
+struct Panel_t *panel_crea_vacio(void)
+{
+    return new Panel_t("vacio", dispcaja_creaCajaVertical());
 }
 
 struct Panel_t *panel_creaConDisposicionConScrollVertical(const char *nombre, struct Disposicion_t *disposicion,
@@ -285,6 +294,12 @@ void panel_setMarco(struct Panel_t *panel, ULONG ancho)
 {
     if (PANEL(panel) != nullptr)
         panel->marco = ancho;
+}
+
+void panel_setSeparacionColumna(struct Panel_t *panel, ULONG columna, ULONG antes, ULONG despues)
+{
+    if (PANEL(panel) != nullptr)
+        panel->separacion_columnas[columna] = {antes, despues};
 }
 
 }  // extern "C"

@@ -146,10 +146,17 @@ struct Componente_t *tkusuario_busca(struct Componente_t *raiz, const char *nomb
         for (Componente_t *b : static_cast<Dialogo_t *>(raiz)->botones)
             if (b->nombre == nombre)
                 return b;
-    for (Componente_t *c : tk::arbol(raiz, false))
-        if (c != raiz && c->nombre == nombre)
+    // Names repeat in the hidden layers of a wizard: what the user sees comes first.
+    Componente_t *primero = nullptr;
+    for (Componente_t *c : tk::arbol(raiz, false)) {
+        if (c == raiz || c->nombre != nombre)
+            continue;
+        if (tk::visible_efectivo(c))
             return c;
-    return nullptr;
+        if (primero == nullptr)
+            primero = c;
+    }
+    return primero;
 }
 
 struct Componente_t *tkusuario_busca_con_texto(struct Componente_t *raiz, const char *nombre, const WCHAR *texto)

@@ -23,6 +23,10 @@ void comp_setColorFondoTransparente(struct Componente_t *comp);
 void comp_setBorde(struct Componente_t *comp, VOBOOL con_borde);
 void comp_setTipoBorde(struct Componente_t *comp, ULONG tipo_borde);
 void comp_setCursor(struct Componente_t *comp, ULONG cursor);
+/* The cursor of the component and of every component inside it. */
+void comp_setCursorRecursivamente(struct Componente_t *comp, ULONG cursor);
+/* The cursor shown over the component (0 unless set). */
+ULONG comp_getCursor(const struct Componente_t *comp);
 /* The least size the layout gives the component, in pixels (0: as its content needs). */
 void comp_setDimMinimaExigida(struct Componente_t *comp, ULONG ancho, ULONG alto);
 /* The image the component shows, taken over (null: none); the old one is destroyed. */
@@ -33,6 +37,8 @@ void comp_set_estilo_adicional(struct Componente_t *comp, ULONG estilo);
    of a dialog sits at the dialog's position (0, 0 when it has none), one outside a dialog at
    0, 0. Either address may be null. */
 void comp_getCoordenadasAbsolutas(const struct Componente_t *comp, int32_t *x, int32_t *y);
+/* Borrowed: the image the component shows, or null. */
+const struct Imagen_t *comp_getIcono(const struct Componente_t *comp);
 /* Raises the redraw event (6) on the component and counts a refresh. */
 void comp_dibuja(struct Componente_t *comp);
 

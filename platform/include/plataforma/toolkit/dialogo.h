@@ -43,6 +43,10 @@ VOBOOL dlgokcan_mostrarAceptado(struct Dialogo_t *dialogo);
 /* Runs a three-button dialog modally: the number (1 to 3) of the answer button that closed
    it, 0 when it was cancelled. `boton_con_foco` 0 leaves the focus on the default button. */
 ULONG dlgokcan_mostrar3Botones(struct Dialogo_t *dialogo, ULONG boton_con_foco);
+/* Closes an open modal dialog from the host's code with `respuesta`, without asking its
+   may-finish checks: 1 (or another answer number) writes its data back and raises event 0 as
+   accepting does, 0 closes it cancelled. A dialog that is not open is reported. */
+void dlgokcan_finalizar(struct Dialogo_t *dialogo, ULONG respuesta);
 /* Destroys the dialog with its panel (null tolerated) and clears the pointer. */
 void dialogo_destruye(struct Dialogo_t **dialogo);
 
@@ -77,12 +81,18 @@ void dlgokcan_lanza_panel_como_programa_con_solo_aspa_cerrar_u(const char *id, s
 typedef struct Panel_t *(*dlgokcan_FPtr_panel_lateral)(const char *nombre, struct Panel_t *panel1,
                                                       struct Panel_t *panel2);
 /* The full assistant over the layers of `panel_capas`: Previous, Next, Finish and Cancel.
-   Moving to a layer launches `callback_activa` (borrowed; may be null) with the address of the
-   signed 32-bit index of the layer, which it may change to the layer actually shown. The
-   panels are taken over (`panel_logo` and `panel_comun` may be null); with a common panel,
-   `panel_lateral` (may be null: the common panel goes below) joins the layers and it, and the
-   logo goes at the side of them all. The three options are recorded.
-   With `escape_cancela` 0 Escape does not cancel. Answers 1 when finished. */
+   Previous and Next go to the nearest enabled layer (passing over layers disabled with
+   comp_setActivo) and are enabled only when there is one; Finish is enabled at every layer.
+   Before moving, the layer left is accepted (written back, event 0 on that layer only); Next
+   first asks that layer's own may-finish checks, Previous only with `opcion2`, and a refusal
+   keeps the layer. Moving launches `callback_activa` (borrowed; may be null) with the address
+   of the signed 32-bit index of the layer, which it may change to the layer actually shown.
+   A simulated click on `panel_capas` (comp_provocaClickSimulado) makes the assistant look
+   again at which buttons are enabled. The panels are taken over (`panel_logo` and
+   `panel_comun` may be null); with a common panel, `panel_lateral` (may be null: the common
+   panel goes below) joins the layers and it, and the logo goes at the side of them all.
+   Options 1 and 3 are recorded. With `escape_cancela` 0 Escape does not cancel. Answers 1
+   when finished. */
 VOBOOL dlgokcan_lanzaAsistenteCompleto_u(const char *id, struct Dialogo_t *padre, const WCHAR *titulo,
                                          struct Panel_t *panel_capas, struct Panel_t *panel_logo,
                                          struct Panel_t *panel_comun,

@@ -40,7 +40,10 @@ void pnpaleta_pruebas_set_alto_linea_font_px(ULONG alto);
 /* The size of a dialog that almost fills the screen. */
 void pnpaleta_dimensiones_dialogo_casi_maximizado(ULONG *ancho, ULONG *alto);
 
+/* Whether the dark theme is in force (FALSO by default; the colours stay the light theme's). */
 VOBOOL pnpaleta_get_dark_mode(void);
+/* Switches dark mode, for tests; orv2_testing::EntornoLimpio puts it back off. */
+void pnpaleta_set_dark_mode(VOBOOL oscuro);
 /* Whether the flat look is in force (CIERTO by default). */
 VOBOOL pnpaleta_con_aspecto_plano(void);
 /* Switches the flat look, for tests; orv2_testing::EntornoLimpio puts it back on. */

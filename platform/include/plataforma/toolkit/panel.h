@@ -33,6 +33,8 @@ struct Disposicion_t *dispporc_creaCajaVertical(void);
 struct Panel_t *panel_creaConDisposicion(const char *nombre, struct Disposicion_t *disposicion);
 /* A panel with a vertical box. */
 struct Panel_t *panel_crea(const char *nombre);
+/* An empty panel ("vacio"), to fill a place that shows nothing. */
+struct Panel_t *panel_crea_vacio(void);
 /* A panel with vertical scrolling, which makes it resizable. */
 struct Panel_t *panel_creaConDisposicionConScrollVertical(const char *nombre,
                                                           struct Disposicion_t *disposicion,
@@ -69,6 +71,9 @@ void panel_setSinMargenExteriorDialogo(struct Panel_t *panel);
 void panel_setBorde(struct Panel_t *panel);
 /* A frame `ancho` pixels wide around the panel's content. */
 void panel_setMarco(struct Panel_t *panel, ULONG ancho);
+/* The space before and after column `columna` of a box or grid (the toolkit's units); a
+   second call for the same column replaces the first. */
+void panel_setSeparacionColumna(struct Panel_t *panel, ULONG columna, ULONG antes, ULONG despues);
 
 /* Layers. */
 void dispcapa_muestraCapa(struct Panel_t *panel, ULONG capa);

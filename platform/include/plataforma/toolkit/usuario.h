@@ -51,8 +51,9 @@ ULONG tkusuario_banderas(const struct Dialogo_t *dialogo);
 /* The message of one of the toolkit's own boxes (dlgavis_*); null for any other dialog. */
 const WCHAR *tkusuario_mensaje(const struct Dialogo_t *dialogo);
 
-/* The first component named `nombre` (exactly) below `raiz`, not `raiz` itself, in tree order;
-   a dialog's own buttons come first. Null when there is none. */
+/* The first component named `nombre` (exactly) below `raiz`, not `raiz` itself, in tree order,
+   that is shown (not hidden, nor in a hidden panel or layer), else the first one; a dialog's
+   own buttons come first. Null when there is none. */
 struct Componente_t *tkusuario_busca(struct Componente_t *raiz, const char *nombre);
 /* As tkusuario_busca, the first whose text (comp_getTexto_u) is `texto` as well: one linked text
    of a document among several, say. */

@@ -73,6 +73,15 @@ public:
     }
     // A key (a Windows key code: 0x0D Enter, 0x1B Escape) with TECLA_MOD_* modifiers.
     void tecla(const std::string &ruta, ULONG codigo, ULONG modificadores = 0, Lugar lugar = Lugar::current());
+    // A wizard's own moves: its buttons Next, Previous and Finish, and a click on the button
+    // of stage `nombre` in the script the wizard shows ("guion/<nombre>").
+    void siguiente(Lugar lugar = Lugar::current()) { pulsa("siguiente", lugar); }
+    void anterior(Lugar lugar = Lugar::current()) { pulsa("anterior", lugar); }
+    void finaliza(Lugar lugar = Lugar::current()) { pulsa("finalizar", lugar); }
+    void pulsa_etapa(const std::string &nombre, Lugar lugar = Lugar::current())
+    {
+        raton("guion/" + nombre, RATON_CLIC, 0, 0, 1, 0, lugar);
+    }
     void acepta(Lugar lugar = Lugar::current());
     void cancela(Lugar lugar = Lugar::current());
     void escape(Lugar lugar = Lugar::current());
