@@ -4,11 +4,18 @@
 #include <plataforma/imagen.h>
 #include <plataforma/pnpanel.h>
 
-#include "toolkit/modelo.h"
+#include <plataforma/toolkit/usuario.h>
 
 #include <gtest/gtest.h>
 
 namespace {
+
+tkusuario_detalle_t detalle(Panel_t *panel)
+{
+    tkusuario_detalle_t d;
+    tkusuario_detalle(panel_getComp(panel), &d);
+    return d;
+}
 
 Imagen_t *icono()
 {
@@ -24,9 +31,9 @@ TEST_F(Pnfondo, AChangeableIconLivesWithItsPanelAndChangesWithoutARedraw)
     Imagen_t *uno = icono();
     Panel_t *gui = pnfondo_panel_icono_cambiable_simple("gui", uno, 0xFFFFFFFE, &datos);
     ASSERT_NE(datos, nullptr);
-    EXPECT_EQ(gui->nombre, "gui");
+    EXPECT_STREQ(detalle(gui).nombre, "gui");
     EXPECT_EQ(comp_getIcono(panel_getComp(gui)), uno);
-    EXPECT_EQ(gui->color_fondo, VO_ULONG_NINGUNO) << "0xFFFFFFFE: the background of what holds it";
+    EXPECT_EQ(detalle(gui).color_fondo, VO_ULONG_NINGUNO) << "0xFFFFFFFE: the background of what holds it";
 
     Imagen_t *otra = icono();
     pnfondo_cambia_datos_imagen_sin_redibujar(datos, otra);
@@ -36,7 +43,7 @@ TEST_F(Pnfondo, AChangeableIconLivesWithItsPanelAndChangesWithoutARedraw)
 
     Panel_t *con_color = pnfondo_panel_icono_cambiable_simple("ico", nullptr, 0x102030, nullptr);
     EXPECT_EQ(comp_getIcono(panel_getComp(con_color)), nullptr);
-    EXPECT_EQ(con_color->color_fondo, 0x102030u);
+    EXPECT_EQ(detalle(con_color).color_fondo, 0x102030u);
     panel_destruye(&con_color);
     panel_destruye(&gui);
     EXPECT_EQ(imagen_num_vivas(), imagenes);
@@ -53,21 +60,20 @@ TEST_F(Pnfondo, TheBackgroundPictureIsACopyAndTheFlatLookIsRecorded)
     Imagen_t *fondo = icono();
     pnfondo_set_imagen_de_fondo(panel, fondo);
     imagen_destruye(&fondo);
-    ASSERT_NE(panel->imagen_fondo, nullptr);
+    EXPECT_NE(detalle(panel).imagen_fondo, nullptr);
     EXPECT_EQ(imagen_num_vivas(), imagenes + 1);
     pnfondo_set_imagen_de_fondo(panel, nullptr);
-    EXPECT_EQ(panel->imagen_fondo, nullptr);
+    EXPECT_EQ(detalle(panel).imagen_fondo, nullptr);
 
+    EXPECT_EQ(detalle(panel).con_aspecto_plano, FALSO);
     pnfondo_set_apariencia_panel_plano(panel, 6, 1, 0x111111, 0x222222);
-    ASSERT_NE(panel->apariencia_plana, nullptr);
-    EXPECT_EQ(panel->apariencia_plana->tipo, 6u);
-    EXPECT_EQ(panel->apariencia_plana->grosor, 1u);
-    EXPECT_EQ(panel->apariencia_plana->fondo, 0x111111u);
-    EXPECT_EQ(panel->apariencia_plana->borde, 0x222222u);
+    tkusuario_detalle_t d = detalle(panel);
+    EXPECT_EQ(d.con_aspecto_plano, CIERTO);
+    EXPECT_EQ(std::vector<ULONG>(d.aspecto_plano, d.aspecto_plano + 4), (std::vector<ULONG>{6, 1, 0x111111, 0x222222}));
 
     Panel_t *linea = pnfondo_panel_linea_horizontal(3, 4);
-    EXPECT_EQ(linea->margen[2], 3u);
-    EXPECT_EQ(linea->margen[3], 4u);
+    EXPECT_EQ(detalle(linea).margen[2], 3u);
+    EXPECT_EQ(detalle(linea).margen[3], 4u);
     panel_destruye(&linea);
     panel_destruye(&panel);
     EXPECT_EQ(imagen_num_vivas(), imagenes);

@@ -11,8 +11,6 @@
 #include <plataforma/mensajes.h>
 #include <plataforma/toolkit.h>
 
-#include "toolkit/modelo.h"
-
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
@@ -157,8 +155,10 @@ TEST_F(UsuarioGuion, ActionsOnWhatCannotBeReachedFail)
 TEST_F(UsuarioGuion, APathStepPrefersWhatIsShown)
 {
     Panel_t *capas = panel_creaConDisposicion("capas", dispcapa_creaDisposicionEnCapas());
+    Panel_t *capas_b = nullptr;
     for (const char *capa : {"a", "b"}) {
         Panel_t *etapa = panel_crea(capa);
+        capas_b = etapa;
         Panel_t *guion = panel_crea("guion");
         panel_anade(guion, boton_crea_u("b", u"B", nullptr));
         panel_anadePanel(etapa, guion);
@@ -169,11 +169,15 @@ TEST_F(UsuarioGuion, APathStepPrefersWhatIsShown)
     panel_setVisible(oculto, FALSO);
     panel_anadePanel(capas, oculto);
     usuario.espera("d", [&](Dialogo &d) {
-        Componente_t *en_a = d.busca("guion/b");
-        EXPECT_EQ(en_a->padre->padre->nombre, "a");
+        auto capa_de = [](Componente_t *boton) {
+            tkusuario_detalle_t detalle;
+            tkusuario_detalle(tkusuario_padre(tkusuario_padre(boton)), &detalle);
+            return std::string(detalle.nombre);
+        };
+        EXPECT_EQ(capa_de(d.busca("guion/b")), "a");
         dispcapa_muestraCapa(capas, 1);
-        EXPECT_EQ(d.busca("guion/b")->padre->padre->nombre, "b");
-        EXPECT_EQ(d.busca("b")->tipo, tk::Tipo::Panel) << "layer b itself comes before its button";
+        EXPECT_EQ(capa_de(d.busca("guion/b")), "b");
+        EXPECT_EQ(d.busca("b"), panel_getComp(capas_b)) << "layer b itself comes before its button";
         EXPECT_NE(d.busca("solo"), nullptr) << "with nothing shown, the first match";
         d.acepta();
     });

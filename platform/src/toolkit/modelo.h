@@ -253,7 +253,7 @@ struct Panel_t : Componente_t {
     Panel_t(const char *nombre, Disposicion_t *disposicion);
     ~Panel_t() override;
     std::unique_ptr<Disposicion_t> disposicion;
-    ULONG alineacion = VO_ULONG_NINGUNO;
+    std::vector<ULONG> alineaciones;  // the alignment codes applied, in order
     bool pegado = false;
     ULONG margen[4] = {0, 0, 0, 0};  // left, right, top, bottom
     bool sin_margen_exterior = false;

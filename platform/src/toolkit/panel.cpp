@@ -251,14 +251,14 @@ void panel_setVisible(struct Panel_t *panel, VOBOOL visible)
 void panel_alinear(struct Panel_t *panel, ULONG alineacion)
 {
     if (PANEL(panel) != nullptr)
-        panel->alineacion = alineacion;
+        panel->alineaciones.push_back(alineacion);
 }
 
 void panel_alinearPegado(struct Panel_t *panel, ULONG alineacion)
 {
     if (PANEL(panel) == nullptr)
         return;
-    panel->alineacion = alineacion;
+    panel->alineaciones.push_back(alineacion);
     panel->pegado = true;
 }
 

@@ -172,6 +172,59 @@ struct Componente_t *tkusuario_busca_con_texto(struct Componente_t *raiz, const 
     return nullptr;
 }
 
+VOBOOL tkusuario_detalle(const struct Componente_t *comp, tkusuario_detalle_t *detalle)
+{
+    VO_ASSERT_NO_NULL(detalle);
+    if (detalle == nullptr)
+        return FALSO;
+    *detalle = tkusuario_detalle_t{};
+    if (comp == nullptr)
+        return FALSO;
+    detalle->nombre = comp->nombre.c_str();
+    detalle->color_fondo = comp->color_fondo;
+    detalle->cursor = comp->cursor;
+    detalle->tooltip = comp->tooltip.c_str();
+    detalle->ancho_maximo = comp->ancho_maximo;
+    if (comp->tipo == tk::Tipo::Panel) {
+        const auto *p = static_cast<const Panel_t *>(comp);
+        for (int i = 0; i < 4; ++i)
+            detalle->margen[i] = p->margen[i];
+        for (size_t i = 0; i < p->alineaciones.size() && i < 4; ++i)
+            detalle->alineaciones[i] = p->alineaciones[i];
+        detalle->num_alineaciones = static_cast<ULONG>(p->alineaciones.size());
+        detalle->pegado = p->pegado ? CIERTO : FALSO;
+        if (p->apariencia_plana != nullptr) {
+            detalle->con_aspecto_plano = CIERTO;
+            const Panel_t::AparienciaPlana &a = *p->apariencia_plana;
+            ULONG valores[4] = {a.tipo, a.grosor, a.fondo, a.borde};
+            for (int i = 0; i < 4; ++i)
+                detalle->aspecto_plano[i] = valores[i];
+        }
+        detalle->imagen_fondo = p->imagen_fondo;
+    }
+    return CIERTO;
+}
+
+VOBOOL tkusuario_separacion_columna(const struct Componente_t *comp, ULONG columna, ULONG *antes, ULONG *despues)
+{
+    if (comp == nullptr || comp->tipo != tk::Tipo::Panel)
+        return FALSO;
+    const auto &separaciones = static_cast<const Panel_t *>(comp)->separacion_columnas;
+    auto it = separaciones.find(columna);
+    if (it == separaciones.end())
+        return FALSO;
+    if (antes != nullptr)
+        *antes = it->second.first;
+    if (despues != nullptr)
+        *despues = it->second.second;
+    return CIERTO;
+}
+
+struct Componente_t *tkusuario_padre(const struct Componente_t *comp)
+{
+    return comp != nullptr ? comp->padre : nullptr;
+}
+
 struct Componente_t *tkusuario_foco(const struct Dialogo_t *dialogo)
 {
     Componente_t *foco = tk::foco();

@@ -62,6 +62,32 @@ struct Componente_t *tkusuario_busca_con_texto(struct Componente_t *raiz, const 
    `comp` lies below `raiz` itself. */
 struct Componente_t *tkusuario_barra_de(struct Componente_t *raiz, const struct Componente_t *comp);
 
+/* What the toolkit records of a component beyond what describe prints, for test kits that
+   check a layout's details. Texts and the image are borrowed while the component lives
+   unchanged. */
+typedef struct tkusuario_detalle_t {
+    const char *nombre;
+    ULONG color_fondo;             /* 0xRRGGBB, or VO_ULONG_NINGUNO: the theme's */
+    ULONG cursor;
+    const WCHAR *tooltip;          /* empty when none */
+    ULONG ancho_maximo;            /* of a static text, or VO_ULONG_NINGUNO */
+    /* Panels only (zeros otherwise). */
+    ULONG margen[4];               /* left, right, top, bottom */
+    ULONG alineaciones[4];         /* the first codes applied, in order */
+    ULONG num_alineaciones;        /* how many were applied (may exceed 4) */
+    VOBOOL pegado;
+    VOBOOL con_aspecto_plano;      /* pnfondo_set_apariencia_panel_plano was applied: */
+    ULONG aspecto_plano[4];        /*   its kind, thickness, background and border */
+    const struct Imagen_t *imagen_fondo; /* or null */
+} tkusuario_detalle_t;
+/* Fills `*detalle`; FALSO (and zeros) for a null component. */
+VOBOOL tkusuario_detalle(const struct Componente_t *comp, tkusuario_detalle_t *detalle);
+/* The space set before and after column `columna` of a panel (panel_setSeparacionColumna);
+   FALSO when none was set. */
+VOBOOL tkusuario_separacion_columna(const struct Componente_t *comp, ULONG columna, ULONG *antes, ULONG *despues);
+/* Borrowed: what holds the component (its panel, or its dialog), or null. */
+struct Componente_t *tkusuario_padre(const struct Componente_t *comp);
+
 /* The component of `dialogo` that has the focus (put there by comp_setFoco or by typing into
    it), or null. */
 struct Componente_t *tkusuario_foco(const struct Dialogo_t *dialogo);
