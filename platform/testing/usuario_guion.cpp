@@ -25,6 +25,32 @@ const char *motivo_de(ULONG motivo)
     }
 }
 
+// A step "@fila,columna": the cell of the first grid or table layout under `desde`.
+bool lee_celda(const std::string &paso, ULONG &fila, ULONG &columna)
+{
+    if (paso.size() < 4 || paso[0] != '@')
+        return false;
+    size_t coma = paso.find(',');
+    if (coma == std::string::npos || coma == 1 || coma + 1 == paso.size())
+        return false;
+    auto numero = [](const std::string &texto, ULONG &valor) {
+        if (texto.empty() || texto.size() > 9 || texto.find_first_not_of("0123456789") != std::string::npos)
+            return false;
+        valor = static_cast<ULONG>(std::stoul(texto));
+        return true;
+    };
+    return numero(paso.substr(1, coma - 1), fila) && numero(paso.substr(coma + 1), columna);
+}
+
+Componente_t *busca_paso(Componente_t *desde, const std::string &paso)
+{
+    ULONG fila = 0;
+    ULONG columna = 0;
+    if (lee_celda(paso, fila, columna))
+        return tkusuario_busca_en_celda(desde, fila, columna);
+    return tkusuario_busca(desde, paso.c_str());
+}
+
 // The component at `ruta` below `dialogo`, and in `barra` the toolbar through which the path
 // entered a borrowed menu tree (null when it entered none).
 Componente_t *resuelve(Dialogo_t *dialogo, const std::string &ruta, Componente_t *&barra)
@@ -37,7 +63,7 @@ Componente_t *resuelve(Dialogo_t *dialogo, const std::string &ruta, Componente_t
         if (fin == std::string::npos)
             fin = ruta.size();
         Componente_t *desde = c;
-        c = tkusuario_busca(desde, ruta.substr(inicio, fin - inicio).c_str());
+        c = busca_paso(desde, ruta.substr(inicio, fin - inicio));
         if (Componente_t *b = tkusuario_barra_de(desde, c))
             barra = b;
         inicio = fin + 1;
@@ -174,6 +200,12 @@ void Dialogo::pulsa(const std::string &ruta, Lugar lugar)
     resuelve(dialogo(), ruta, barra);
     comprueba(barra != nullptr ? tkusuario_pulsa_opcion(barra, c) : tkusuario_pulsa(c), "click \"" + ruta + "\"",
               lugar);
+}
+
+void Dialogo::desplaza(const std::string &ruta, ULONG x, ULONG y, Lugar lugar)
+{
+    if (Componente_t *c = componente(ruta, lugar))
+        comprueba(tkusuario_desplaza(c, x, y), "scroll \"" + ruta + "\"", lugar);
 }
 
 void Dialogo::pulsa_enlace(const std::string &texto, Lugar lugar)

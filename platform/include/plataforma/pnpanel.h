@@ -215,6 +215,45 @@ struct Panel_t *pnlstbt_nousar_creaListaBotones(
     const void *reservado13, const void *reservado14, ArrPuntero *botones, struct ArbMenu_t *menu,
     ULONG reservado15, ULONG reservado16, ULONG reservado17, ULONG reservado18);
 
+/* ---- Visibility types ---- */
+
+/* Shows the component's visibility under type `tipo`: types 0, 2, 4 and 8 show or hide it,
+   types 1, 3, 5 and 7 enable or disable it, as `visible` says; the type is recorded. Another type
+   is reported and nothing changes. */
+void pnpanel_aplica_tipo_visibilidad_a_comp(struct Componente_t *comp, ULONG tipo, VOBOOL visible);
+
+/* ---- Group changers (mncamgru_*) ---- */
+
+/* A changer of groups (pages): the buttons "pagina_anterior" and "pagina_siguiente" around the
+   combo box "paginas" of the groups' texts, in the panel "mncamgru". Choosing a group (by the
+   box or the buttons) calls `cambia` with `dato` (borrowed) and the group, counted from 0; its
+   answer is not used. */
+struct mncamgru_t;
+typedef VOBOOL (*mncamgru_FPtr_cambia_grupo)(void *dato, ULONG grupo);
+/* Returns a new changer, destroyed with mncamgru_destruye. The reserved words are passed as 0. */
+struct mncamgru_t *mncamgru_nousar_crea_izquierda_derecha(ULONG reservado1, ULONG reservado2, ULONG reservado3,
+                                                         ULONG reservado4, ULONG reservado5, ULONG reservado6,
+                                                         ULONG reservado7, mncamgru_FPtr_cambia_grupo cambia,
+                                                         ULONG reservado8, void *dato, ULONG reservado9,
+                                                         ULONG reservado10, ULONG reservado11);
+/* Borrowed: the changer's panel, taken over by whoever places it (null once it died). */
+struct Panel_t *mncamgru_panel(struct mncamgru_t *cambiador);
+/* The groups are the texts (copied) and `grupo_actual` is shown, without calling `cambia`. */
+void mncamgru_define_grupos_con_textos(struct mncamgru_t *cambiador, const ArrCadenaU *textos, ULONG grupo_actual);
+/* Frees `*cambiador` (null tolerated) and clears it. Its panel, when no one placed it, dies with
+   it; a placed one stays its holder's and does nothing from then on. The changer may also
+   outlive its panel. */
+void mncamgru_destruye(struct mncamgru_t **cambiador);
+
+/* ---- Scroll views ---- */
+
+/* The kind of scroll bar of the family's lists. */
+ULONG pnscrollview_tipo_scrollbar_RECT_o_WINDOWS(void);
+/* A new scroll panel "scrollview" showing `panel` (taken over) with `alto_visible` pixels of
+   visible height; the other values are the library's and recorded as a scroll panel's. */
+struct Panel_t *pnscrollview_crea(struct Panel_t *panel, ULONG tipo_scrollbar, ULONG valor1, ULONG valor2,
+                                  ULONG valor3, ULONG alto_visible);
+
 VO_EXTERN_C_END
 
 #endif

@@ -22,6 +22,20 @@ void voudcuso_destruye(struct voudcuso_t **udc);
 WCHAR *voudcuso_texto_ex(const struct voudcuso_t *udc, double valor, uint16_t formato1, uint16_t formato2);
 /* The format values of the last voudcuso_texto_ex (either address may be null). For tests. */
 void voudcuso_ultimo_formato(uint16_t *formato1, uint16_t *formato2);
+/* The text of `valor` in the unit of use as voudcuso_texto_ex gives it with the format values
+   1 and 1. */
+WCHAR *voudcuso_texto_valor(const struct voudcuso_t *udc, double valor);
+
+/* An edit of a value in a unit of use, as vemoud_edit_unidades_u (plataforma/vemoud.h) with
+   its own handle. */
+struct EditUd2_t;
+struct Componente_t;
+struct Componente_t *voudcpn_edit_unidades(const struct voudcuso_t *udc, const char *nombre, const WCHAR *titulo,
+                                          ULONG reservado, ULONG longitud_maxima, double *dato,
+                                          struct EditUd2_t **edit);
+struct Componente_t *editud2_getComp(struct EditUd2_t *edit);
+double editud2_get_numero(const struct EditUd2_t *edit);
+void editud2_set_valor(struct EditUd2_t *edit, double valor);
 
 VO_EXTERN_C_END
 

@@ -264,6 +264,8 @@ ULONG escribe(Componente_t *comp, const std::u16string &texto)
     lanza_comp(comp, COMP_EVENTO_FOCO);
     if (comp->muerto || texto == comp->texto)
         return TKUSUARIO_HECHO;
+    if (comp->tipo == Tipo::EditULong)
+        static_cast<EditULong_t *>(comp)->numero_previo = editulon_getNumero(static_cast<EditULong_t *>(comp));
     comp->texto = texto;
     lanza_comp(comp, COMP_EVENTO_CAMBIO_DATOS);
     return TKUSUARIO_HECHO;
@@ -299,6 +301,17 @@ ULONG raton(Componente_t *comp, ULONG ranura, ULONG x, ULONG y, ULONG boton, ULO
         lanza_raton(comp, RATON_CLIC, x, y, boton, modificadores);
     if (!comp->muerto)
         lanza_raton(comp, ranura, x, y, boton, modificadores);
+    return TKUSUARIO_HECHO;
+}
+
+ULONG desplaza(Componente_t *comp, ULONG x, ULONG y)
+{
+    if (ULONG motivo = alcance(comp); motivo != TKUSUARIO_HECHO)
+        return motivo;
+    if (comp->tipo != Tipo::Panel || !static_cast<Panel_t *>(comp)->scroll)
+        return TKUSUARIO_OTRA_CLASE;
+    static_cast<Panel_t *>(comp)->scroll_x = x;
+    static_cast<Panel_t *>(comp)->scroll_y = y;
     return TKUSUARIO_HECHO;
 }
 

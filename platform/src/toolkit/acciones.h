@@ -43,6 +43,8 @@ ULONG tecla(Componente_t *comp, ULONG codigo, ULONG modificadores);
 // The mouse on a component: its mouse receptors of that slot (RATON_*), at a point of it.
 // A double click raises a click first, as a real one does.
 ULONG raton(Componente_t *comp, ULONG ranura, ULONG x, ULONG y, ULONG boton, ULONG modificadores);
+// Scrolling a scroll panel.
+ULONG desplaza(Componente_t *comp, ULONG x, ULONG y);
 
 // Key codes the toolkit itself handles.
 constexpr ULONG TECLA_INTRO = 0x0D;

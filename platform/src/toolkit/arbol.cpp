@@ -117,6 +117,7 @@ const char *nombre_disposicion(TipoDisposicion tipo)
     case TipoDisposicion::ProporcionHorizontal: return "proporcion_horizontal";
     case TipoDisposicion::ProporcionVertical: return "proporcion_vertical";
     case TipoDisposicion::Dinamica: return "dinamico";
+    case TipoDisposicion::Tabla: return "tabla";
     }
     return "?";
 }
@@ -203,6 +204,7 @@ void desengancha(Componente_t *c)
         return;
     Hijos &hijos = padre->hijos;
     if (hijos.contiene(c)) {
+        libera_celdas(padre, c);
         Disposicion_t *d = padre->tipo == Tipo::Panel ? static_cast<Panel_t *>(padre)->disposicion.get() : nullptr;
         if (d != nullptr && d->tipo == TipoDisposicion::Capas && d->capa_visible != VO_ULONG_NINGUNO) {
             // The visible layer keeps its child; when that child goes, the next one shows (the

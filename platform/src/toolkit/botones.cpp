@@ -66,4 +66,16 @@ struct Componente_t *boton_crea_u(const char *nombre, const WCHAR *texto, struct
     return boton(nombre, tk::de_wide(texto), receptor);
 }
 
+struct Componente_t *boton_creaConAspecto_u(const char *nombre, const WCHAR *texto, struct Imagen_t *imagen,
+                                            ULONG aspecto1, ULONG aspecto2, ULONG aspecto3, ULONG aspecto4,
+                                            ULONG aspecto5, ULONG aspecto6, ULONG aspecto7, ULONG aspecto8,
+                                            struct ReceptorAccion_t *receptor)
+{
+    (void)aspecto1, (void)aspecto2, (void)aspecto3, (void)aspecto4;
+    (void)aspecto5, (void)aspecto6, (void)aspecto7, (void)aspecto8;
+    Componente_t *b = boton(nombre, tk::de_wide(texto), receptor);
+    b->imagen = imagen;
+    return b;
+}
+
 }  // extern "C"

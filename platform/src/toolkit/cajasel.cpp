@@ -6,8 +6,55 @@
 
 #include <plataforma/asercion.h>
 
+#include <algorithm>
+
 CajaSel_t::CajaSel_t(const char *n) : Componente_t(tk::Tipo::CajaSel, n)
 {
+}
+
+bool CajaSel_t::coincide_con_vinculo(ULONG indice) const
+{
+    if (dato == nullptr || indice >= opciones.size())
+        return false;
+    switch (vinculo) {
+    case Vinculo::UShort:
+        return valores[indice] == *static_cast<const uint16_t *>(dato);
+    case Vinculo::ULong:
+        return valores[indice] == *static_cast<const ULONG *>(dato);
+    case Vinculo::VoBool:
+        return valores[indice] == static_cast<ULONG>(static_cast<uint16_t>(*static_cast<const VOBOOL *>(dato)));
+    case Vinculo::Cadena:
+        return opciones[indice] == tk::de_wide(*static_cast<WCHAR *const *>(dato));
+    case Vinculo::Ninguno:
+        break;
+    }
+    return false;
+}
+
+void CajaSel_t::escribe_vinculo()
+{
+    if (dato == nullptr || seleccion == VO_ULONG_NINGUNO || seleccion >= opciones.size())
+        return;
+    ULONG valor = valores[seleccion];
+    switch (vinculo) {
+    case Vinculo::UShort:
+        *static_cast<uint16_t *>(dato) = static_cast<uint16_t>(valor);
+        break;
+    case Vinculo::ULong:
+        *static_cast<ULONG *>(dato) = valor;
+        break;
+    case Vinculo::VoBool:
+        *static_cast<VOBOOL *>(dato) = static_cast<VOBOOL>(valor);
+        break;
+    case Vinculo::Cadena: {
+        auto **texto = static_cast<WCHAR **>(dato);
+        tk::libera_texto_host_u(texto);
+        *texto = tk::nuevo_texto_host_u(opciones[seleccion]);
+        break;
+    }
+    case Vinculo::Ninguno:
+        break;
+    }
 }
 
 std::string CajaSel_t::valor_descrito() const
@@ -29,6 +76,30 @@ T *presente(T *caja, int linea)
 
 #define PRESENTE(caja) presente((caja), __LINE__)
 
+CajaSel_t *con_vinculo(const char *nombre, CajaSel_t::Vinculo vinculo, void *dato)
+{
+    VO_ASSERT_NO_NULL(dato);
+    auto *caja = new CajaSel_t(nombre);
+    caja->vinculo = vinculo;
+    caja->dato = dato;
+    return caja;
+}
+
+void anade(CajaSel_t *caja, std::u16string texto, ULONG valor)
+{
+    caja->opciones.push_back(std::move(texto));
+    caja->valores.push_back(valor);
+    ULONG indice = static_cast<ULONG>(caja->opciones.size() - 1);
+    if (caja->seleccion == VO_ULONG_NINGUNO && caja->coincide_con_vinculo(indice))
+        caja->seleccion = indice;
+}
+
+void selecciona(CajaSel_t *caja, ULONG indice)
+{
+    ++caja->valores_por_codigo;
+    caja->seleccion = indice;
+}
+
 }  // namespace
 
 extern "C" {
@@ -36,6 +107,26 @@ extern "C" {
 struct CajaSel_t *cajasel_crea(const char *nombre)
 {
     return new CajaSel_t(nombre);
+}
+
+struct CajaSel_t *cajasel_crea_con_dato_ushort(const char *nombre, uint16_t *dato)
+{
+    return con_vinculo(nombre, CajaSel_t::Vinculo::UShort, dato);
+}
+
+struct CajaSel_t *cajasel_crea_con_dato_ulong(const char *nombre, ULONG *dato)
+{
+    return con_vinculo(nombre, CajaSel_t::Vinculo::ULong, dato);
+}
+
+struct CajaSel_t *cajasel_crea_con_dato_cadena_u(const char *nombre, WCHAR **dato)
+{
+    return con_vinculo(nombre, CajaSel_t::Vinculo::Cadena, dato);
+}
+
+struct CajaSel_t *cajasel_crea_con_dato_vobool(const char *nombre, VOBOOL *dato)
+{
+    return con_vinculo(nombre, CajaSel_t::Vinculo::VoBool, dato);
 }
 
 struct Componente_t *cajasel_getComp(struct CajaSel_t *caja)
@@ -55,13 +146,57 @@ struct CajaSel_t *cajasel_getCajaSeleccion(struct Componente_t *comp)
 void cajasel_anade(struct CajaSel_t *caja, const char *texto)
 {
     if (PRESENTE(caja) != nullptr)
-        caja->opciones.push_back(tk::de_8bit(texto));
+        anade(caja, tk::de_8bit(texto), static_cast<ULONG>(caja->opciones.size()));
 }
 
 void cajasel_anade_u(struct CajaSel_t *caja, const WCHAR *texto)
 {
     if (PRESENTE(caja) != nullptr)
-        caja->opciones.push_back(tk::de_wide(texto));
+        anade(caja, tk::de_wide(texto), static_cast<ULONG>(caja->opciones.size()));
+}
+
+void cajasel_anade_con_valor_u(struct CajaSel_t *caja, const WCHAR *texto, ULONG valor)
+{
+    if (PRESENTE(caja) != nullptr)
+        anade(caja, tk::de_wide(texto), valor);
+}
+
+ULONG cajasel_getValorSeleccionado(const struct CajaSel_t *caja)
+{
+    if (PRESENTE(caja) == nullptr || caja->seleccion >= caja->opciones.size())
+        return VO_ULONG_NINGUNO;
+    return caja->valores[caja->seleccion];
+}
+
+void cajasel_setValorSeleccionado(struct CajaSel_t *caja, ULONG valor)
+{
+    if (PRESENTE(caja) == nullptr)
+        return;
+    auto it = std::find(caja->valores.begin(), caja->valores.end(), valor);
+    selecciona(caja, it != caja->valores.end() ? static_cast<ULONG>(it - caja->valores.begin()) : VO_ULONG_NINGUNO);
+}
+
+const WCHAR *cajasel_getCadenaSeleccionada(const struct CajaSel_t *caja)
+{
+    if (PRESENTE(caja) == nullptr || caja->seleccion >= caja->opciones.size())
+        return u"";
+    return caja->opciones[caja->seleccion].c_str();
+}
+
+void cajasel_setTexto(struct CajaSel_t *caja, const WCHAR *texto)
+{
+    if (PRESENTE(caja) == nullptr)
+        return;
+    std::u16string buscado = tk::de_wide(texto);
+    auto it = std::find(caja->opciones.begin(), caja->opciones.end(), buscado);
+    selecciona(caja,
+               it != caja->opciones.end() ? static_cast<ULONG>(it - caja->opciones.begin()) : VO_ULONG_NINGUNO);
+}
+
+void cajasel_set_con_mismo_comportamiento_que_en_las_listas(struct CajaSel_t *caja)
+{
+    if (PRESENTE(caja) != nullptr)
+        caja->como_en_las_listas = true;
 }
 
 ULONG cajasel_getNumCadenas(const struct CajaSel_t *caja)
@@ -90,7 +225,7 @@ void cajasel_setIndiceSeleccionado(struct CajaSel_t *caja, ULONG indice)
     bool valido = indice == VO_ULONG_NINGUNO || indice < caja->opciones.size();
     VO_ASSERT(valido);
     if (valido)
-        caja->seleccion = indice;
+        selecciona(caja, indice);
 }
 
 }  // extern "C"

@@ -10,6 +10,8 @@
 #include <plataforma/asercion.h>
 #include <plataforma/imagen.h>
 
+#include <iterator>
+
 namespace {
 
 // Null components are reported; the caller then does nothing.
@@ -40,24 +42,51 @@ namespace tk {
 
 namespace {
 
-Componente_t *g_foco = nullptr;
+// The focus of each dialog (null: components outside any dialog).
+std::unordered_map<const Dialogo_t *, Componente_t *> &focos()
+{
+    static std::unordered_map<const Dialogo_t *, Componente_t *> mapa;
+    return mapa;
+}
 
 }  // namespace
 
-Componente_t *foco()
+Componente_t *foco_de(const Dialogo_t *dialogo)
 {
-    return g_foco != nullptr && !g_foco->muerto ? g_foco : nullptr;
+    auto it = focos().find(dialogo);
+    Componente_t *c = it != focos().end() ? it->second : nullptr;
+    return c != nullptr && !c->muerto && dialogo_de(c) == dialogo ? c : nullptr;
 }
 
 void pon_foco(Componente_t *comp)
 {
-    g_foco = comp;
+    focos()[dialogo_de(comp)] = comp;
 }
 
 void olvida_foco(const Componente_t *comp)
 {
-    if (g_foco == comp)
-        g_foco = nullptr;
+    auto &mapa = focos();
+    for (auto it = mapa.begin(); it != mapa.end();)
+        it = it->second == comp || it->first == comp ? mapa.erase(it) : std::next(it);
+}
+
+bool es_parada_tab(const Componente_t *comp)
+{
+    if (comp->parada_tab_fijada)
+        return comp->parada_tab;
+    switch (comp->tipo) {
+    case Tipo::EditTexto:
+    case Tipo::EditULong:
+    case Tipo::EditDouble:
+    case Tipo::Check:
+    case Tipo::CajaSel:
+    case Tipo::Boton:
+    case Tipo::Lista:
+    case Tipo::RichText:
+        return comp->parada_tab;
+    default:
+        return false;
+    }
 }
 
 }  // namespace tk
@@ -97,8 +126,20 @@ void comp_setFoco(struct Componente_t *comp)
 
 void comp_setTabStop(struct Componente_t *comp, VOBOOL parada)
 {
-    if (PRESENTE(comp))
-        comp->parada_tab = parada != FALSO;
+    if (!PRESENTE(comp))
+        return;
+    comp->parada_tab = parada != FALSO;
+    comp->parada_tab_fijada = true;
+}
+
+struct Componente_t *comp_siguienteParadaTabHijos(struct Componente_t *comp)
+{
+    if (!PRESENTE(comp))
+        return nullptr;
+    for (Componente_t *c : tk::arbol(comp, false))
+        if (c != comp && tk::es_parada_tab(c))
+            return c;
+    return nullptr;
 }
 
 void comp_setColorFondo(struct Componente_t *comp, ULONG rgb)
@@ -160,6 +201,7 @@ void comp_setIcono(struct Componente_t *comp, struct Imagen_t *imagen)
         imagen_destruye(&imagen);
         return;
     }
+    ++comp->valores_por_codigo;
     imagen_destruye(&comp->imagen);
     comp->imagen = imagen;
 }
@@ -222,14 +264,18 @@ void comp_setAyuda_u(struct Componente_t *comp, const WCHAR *texto)
 
 void comp_setTexto(struct Componente_t *comp, const char *texto)
 {
-    if (PRESENTE(comp))
-        comp->texto = tk::de_8bit(texto);
+    if (!PRESENTE(comp))
+        return;
+    ++comp->valores_por_codigo;
+    comp->texto = tk::de_8bit(texto);
 }
 
 void comp_setTexto_u(struct Componente_t *comp, const WCHAR *texto)
 {
-    if (PRESENTE(comp))
-        comp->texto = tk::de_wide(texto);
+    if (!PRESENTE(comp))
+        return;
+    ++comp->valores_por_codigo;
+    comp->texto = tk::de_wide(texto);
 }
 
 void comp_setTextoYRedimensiona(struct Componente_t *comp, const char *texto)
@@ -257,8 +303,10 @@ const WCHAR *comp_getTexto_u(const struct Componente_t *comp)
 
 void comp_setMarcado(struct Componente_t *comp, VOBOOL marcado)
 {
-    if (PRESENTE(comp))
-        comp->marcado = marcado != FALSO;
+    if (!PRESENTE(comp))
+        return;
+    ++comp->valores_por_codigo;
+    comp->marcado = marcado != FALSO;
 }
 
 VOBOOL comp_estaMarcado(const struct Componente_t *comp)

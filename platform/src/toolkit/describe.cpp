@@ -31,6 +31,8 @@ std::string disposicion(const Panel_t *panel)
     std::string r = tk::nombre_disposicion(d->tipo);
     if (d->tipo == tk::TipoDisposicion::Grid || d->tipo == tk::TipoDisposicion::GridColumnasIguales)
         r += " " + std::to_string(d->filas) + "x" + std::to_string(d->columnas);
+    for (size_t i = 0; i < d->columnas_fijas.size(); ++i)
+        r += (i == 0 ? " columnas_fijas=" : ",") + std::to_string(d->columnas_fijas[i]);
     if (d->tipo == tk::TipoDisposicion::Capas) {
         r += d->capa_visible == VO_ULONG_NINGUNO ? " capa=-" : " capa=" + std::to_string(d->capa_visible);
         if (d->solo_capa_visible)
@@ -53,6 +55,18 @@ std::string colocacion(const Componente_t *c)
     case tk::TipoDisposicion::Grid:
     case tk::TipoDisposicion::GridColumnasIguales:
         return " en=(" + std::to_string(k.fila) + "," + std::to_string(k.columna) + ")";
+    case tk::TipoDisposicion::Tabla: {
+        std::string r = " en=(" + std::to_string(k.fila) + "," + std::to_string(k.columna) + ")";
+        if (k.fila_fin != k.fila || k.columna_fin != k.columna)
+            r += "-(" + std::to_string(k.fila_fin) + "," + std::to_string(k.columna_fin) + ")";
+        if (k.expande)
+            r += " expande";
+        if (k.expansion_en_celda)
+            r += " expansion";
+        if (k.sin_margenes)
+            r += " sin_margenes";
+        return r;
+    }
     case tk::TipoDisposicion::ProporcionHorizontal:
     case tk::TipoDisposicion::ProporcionVertical: {
         if (k.proporcion < 0)

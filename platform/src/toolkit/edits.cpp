@@ -193,6 +193,7 @@ T *presente(T *edit, int linea)
 
 void pon_texto(Componente_t *comp, std::u16string texto, VOBOOL con_aviso)
 {
+    ++comp->valores_por_codigo;
     comp->texto = std::move(texto);
     if (con_aviso != FALSO)
         tk::lanza_comp(comp, COMP_EVENTO_CAMBIO_DATOS);
@@ -294,8 +295,28 @@ ULONG editulon_getNumero(const struct EditULong_t *edit)
 
 void editulon_setNumero(struct EditULong_t *edit, ULONG numero)
 {
-    if (PRESENTE(edit) != nullptr)
-        edit->texto = texto_ulong(numero);
+    if (PRESENTE(edit) == nullptr)
+        return;
+    ++edit->valores_por_codigo;
+    edit->numero_previo = editulon_getNumero(edit);
+    edit->texto = texto_ulong(numero);
+}
+
+ULONG editulon_getNumeroPrevio(const struct EditULong_t *edit)
+{
+    return PRESENTE(edit) != nullptr ? edit->numero_previo : 0;
+}
+
+void edittext_setAlinearIzquierdaEditNumerico(struct Componente_t *comp)
+{
+    if (comp == nullptr) {
+        error_interno("(comp) != NULL", VO_ORIGEN, __LINE__, 0);
+        return;
+    }
+    bool numerico = comp->tipo == tk::Tipo::EditULong || comp->tipo == tk::Tipo::EditDouble;
+    VO_ASSERT(numerico);
+    if (numerico)
+        comp->numero_a_la_izquierda = true;
 }
 
 struct EditDouble_t *editdoub_nousar_crea_u(const char *nombre, double *dato, double minimo, double maximo,
@@ -334,8 +355,10 @@ double editdoub_getNumero(const struct EditDouble_t *edit)
 
 void editdoub_setNumero(struct EditDouble_t *edit, double numero)
 {
-    if (PRESENTE(edit) != nullptr)
-        edit->texto = texto_double(numero);
+    if (PRESENTE(edit) == nullptr)
+        return;
+    ++edit->valores_por_codigo;
+    edit->texto = texto_double(numero);
 }
 
 }  // extern "C"

@@ -9,6 +9,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace tk {
@@ -45,6 +46,7 @@ enum class TipoDisposicion {
     ProporcionHorizontal,
     ProporcionVertical,
     Dinamica,
+    Tabla,  // cells and blocks of cells, each with its expansion and margins
 };
 const char *nombre_disposicion(TipoDisposicion tipo);
 
@@ -54,6 +56,13 @@ struct Colocacion {
     ULONG fila = VO_ULONG_NINGUNO;
     ULONG columna = VO_ULONG_NINGUNO;
     double proporcion = -1.0;  // negative: an equal share
+    // A grid or table layout: the last row and column covered (a single cell: fila, columna),
+    // and in a table layout whether it expands, has no margins and expands its cell.
+    ULONG fila_fin = VO_ULONG_NINGUNO;
+    ULONG columna_fin = VO_ULONG_NINGUNO;
+    bool expande = false;
+    bool sin_margenes = false;
+    bool expansion_en_celda = false;
 };
 
 struct DatoAsociado {
@@ -110,12 +119,18 @@ struct ReceptorRaton_t {
 };
 
 struct Disposicion_t {
+    explicit Disposicion_t(tk::TipoDisposicion t, ULONG f = 0, ULONG c = 0) : tipo(t), filas(f), columnas(c) {}
     tk::TipoDisposicion tipo;
     ULONG filas = 0;
     ULONG columnas = 0;
     bool solo_capa_visible = false;
     ULONG capa_visible = VO_ULONG_NINGUNO;
     ULONG siguiente_celda = 0;  // next free cell of a grid
+    // Grids and table layouts: the child in each occupied cell (row << 32 | column), so that a
+    // second child on a cell is found without walking the children.
+    std::unordered_map<unsigned long long, Componente_t *> ocupadas;
+    std::vector<ULONG> columnas_fijas;  // columns kept at their natural width, in call order
+    bool cerrada = false;               // a table layout closed by its builder
 };
 
 namespace tk {
@@ -215,6 +230,12 @@ struct Componente_t {
     std::string texto8;  // 8-bit copy handed out by comp_getTexto
     ULONG clicks_simulados = 0;
     ULONG estilo_adicional = 0;
+    // Each time code sets the value shown (a text, number, mark, icon or combo choice), so that
+    // a test sees that a refresh that found nothing changed set nothing.
+    ULONG valores_por_codigo = 0;
+    bool parada_tab_fijada = false;  // comp_setTabStop was called; otherwise the kind decides
+    bool numero_a_la_izquierda = false;  // a numeric edit shows its number to the left
+    ULONG tipo_visibilidad = VO_ULONG_NINGUNO;  // the last visibility type applied (pnpanel)
 
     std::vector<tk::DatoAsociado> datos;
     std::vector<tk::SePuedeFinalizar> finalizar;
@@ -270,6 +291,13 @@ struct Panel_t : Componente_t {
     };
     std::unique_ptr<AparienciaPlana> apariencia_plana;  // null: not set
     struct Imagen_t *imagen_fondo = nullptr;  // owned: the background picture
+    // A scroll panel: the two values and the visible height it was made with, and the
+    // position the user scrolled to.
+    ULONG scroll_valores[2] = {0, 0};
+    ULONG alto_visible = 0;
+    ULONG scroll_x = 0;
+    ULONG scroll_y = 0;
+    bool gradiente_toolbar = false;  // a toolbar's gradient as background
 };
 
 struct EditText_t : Componente_t {
@@ -291,6 +319,7 @@ struct EditULong_t : Componente_t {
     ULONG unidades = 145;
     std::u16string nombre_valor;
     ULONG longitud_maxima = 65535;
+    ULONG numero_previo = 0;  // the number before the latest change of its text
     // The number the text holds; false when it holds none or one out of limits.
     bool numero(ULONG &valor) const;
     bool valor_aceptable() const override;
@@ -323,13 +352,23 @@ struct Check : Componente_t {
 struct CajaSel_t : Componente_t {
     explicit CajaSel_t(const char *nombre);
     std::vector<std::u16string> opciones;
+    std::vector<ULONG> valores;  // of each option: the value given, else its index
     ULONG seleccion = VO_ULONG_NINGUNO;
+    // A box bound to a variable of the host (borrowed), written when its data are accepted.
+    enum class Vinculo { Ninguno, UShort, ULong, Cadena, VoBool };
+    Vinculo vinculo = Vinculo::Ninguno;
+    void *dato = nullptr;
+    bool como_en_las_listas = false;
+    // Whether option `indice` holds what the bound variable holds.
+    bool coincide_con_vinculo(ULONG indice) const;
+    void escribe_vinculo() override;
     std::string valor_descrito() const override;
 };
 
 struct StText_t : Componente_t {
     StText_t(const char *nombre, std::u16string texto, bool negrita);
     ULONG justificacion = 0;  // 0 left, 1 centre, 2 right
+    ULONG tipo_letra = VO_ULONG_NINGUNO;  // sttext_setTipoLetra; none: the dialog's
 };
 
 namespace tk {
@@ -450,6 +489,12 @@ std::vector<Componente_t *> arbol_hijos_primero(Componente_t *raiz, bool solo_vi
 
 // Links `hijo` under `padre` (which takes it over).
 void engancha(Componente_t *padre, Componente_t *hijo);
+// A grid or table layout of `panel`: places `hijo`, a child of it, over the block of cells given
+// (both ends included), freeing the cells it held; a cell held by another child is reported
+// (the child is placed all the same). Without such a layout it does nothing.
+void ocupa_celdas(Panel_t *panel, Componente_t *hijo, ULONG fila, ULONG columna, ULONG fila_fin, ULONG columna_fin);
+// Frees the cells that `hijo` holds in the layout of `padre`, when it leaves it.
+void libera_celdas(Componente_t *padre, Componente_t *hijo);
 // Destroys a component and its tree; deferred while one of its events is being dispatched.
 void destruye(Componente_t *comp);
 // The dialog that holds a component, or null.
@@ -463,11 +508,15 @@ bool visible_efectivo(const Componente_t *comp);
 // Whether the component is shown in an open dialog.
 bool en_dialogo_abierto(const Componente_t *comp);
 
-// The component that has the focus (one for the whole program, as on a desktop), put there by
-// comp_setFoco or by the user typing into it; null when none, or when it died.
-Componente_t *foco();
+// The component that has the keyboard focus in `dialogo` (each dialog keeps its own, so a
+// dialog opened over it leaves it alone), put there by comp_setFoco or by the user typing into
+// it; null when none, or when it died or left the dialog.
+Componente_t *foco_de(const Dialogo_t *dialogo);
 void pon_foco(Componente_t *comp);
 void olvida_foco(const Componente_t *comp);
+// Whether Tab stops at the component: as comp_setTabStop said, else by its kind (edits,
+// checks, combo boxes, buttons, lists and rich texts do).
+bool es_parada_tab(const Componente_t *comp);
 
 // Counters.
 void cuenta_creado();

@@ -7,6 +7,8 @@
 #include <plataforma/asercion.h>
 #include <plataforma/imagen.h>
 
+#include <algorithm>
+
 Panel_t::Panel_t(const char *n, Disposicion_t *d) : Componente_t(tk::Tipo::Panel, n), disposicion(d)
 {
 }
@@ -32,8 +34,28 @@ tk::TipoDisposicion tipo_de(const Panel_t *panel)
     return panel->disposicion->tipo;
 }
 
-// Adds a child where the layout puts it by default, then lets the caller adjust its placement.
-Componente_t *coloca(Panel_t *panel, Componente_t *hijo)
+bool es_cuadricula(tk::TipoDisposicion tipo)
+{
+    return tipo == tk::TipoDisposicion::Grid || tipo == tk::TipoDisposicion::GridColumnasIguales ||
+           tipo == tk::TipoDisposicion::Tabla;
+}
+
+unsigned long long clave_celda(ULONG fila, ULONG columna)
+{
+    return (static_cast<unsigned long long>(fila) << 32) | columna;
+}
+
+// A block of cells where a child goes.
+struct Celdas {
+    ULONG fila;
+    ULONG columna;
+    ULONG fila_fin;
+    ULONG columna_fin;
+};
+
+// Adds a child where the layout puts it by default (in a grid or table layout, at `celdas`
+// when given, else in the next free cell), then lets the caller adjust its placement.
+Componente_t *coloca(Panel_t *panel, Componente_t *hijo, const Celdas *celdas = nullptr)
 {
     if (PANEL(panel) == nullptr || hijo == nullptr) {
         VO_ASSERT_NO_NULL(hijo);
@@ -56,11 +78,17 @@ Componente_t *coloca(Panel_t *panel, Componente_t *hijo)
         tk::destruye(panel->hijos.front());
     }
     tk::engancha(panel, hijo);
-    if (d->tipo == tk::TipoDisposicion::Grid || d->tipo == tk::TipoDisposicion::GridColumnasIguales) {
-        ULONG columnas = d->columnas > 0 ? d->columnas : 1;
-        hijo->colocacion.fila = d->siguiente_celda / columnas;
-        hijo->colocacion.columna = d->siguiente_celda % columnas;
-        ++d->siguiente_celda;
+    if (es_cuadricula(d->tipo)) {
+        Celdas en{};
+        if (celdas != nullptr) {
+            en = *celdas;
+        } else {
+            ULONG columnas = d->columnas > 0 ? d->columnas : 1;
+            en.fila = en.fila_fin = d->siguiente_celda / columnas;
+            en.columna = en.columna_fin = d->siguiente_celda % columnas;
+            ++d->siguiente_celda;
+        }
+        tk::ocupa_celdas(panel, hijo, en.fila, en.columna, en.fila_fin, en.columna_fin);
     }
     if (d->tipo == tk::TipoDisposicion::Capas && d->capa_visible == VO_ULONG_NINGUNO)
         d->capa_visible = 0;
@@ -70,14 +98,56 @@ Componente_t *coloca(Panel_t *panel, Componente_t *hijo)
 }
 
 // A child placed again by a panel_set* call keeps its place in the order.
-Componente_t *coloca_o_recoloca(Panel_t *panel, Componente_t *hijo)
+Componente_t *coloca_o_recoloca(Panel_t *panel, Componente_t *hijo, const Celdas *celdas = nullptr)
 {
-    if (hijo != nullptr && hijo->padre == panel && panel != nullptr)
+    if (hijo != nullptr && hijo->padre == panel && panel != nullptr) {
+        if (celdas != nullptr)
+            tk::ocupa_celdas(panel, hijo, celdas->fila, celdas->columna, celdas->fila_fin, celdas->columna_fin);
         return hijo;
-    return coloca(panel, hijo);
+    }
+    return coloca(panel, hijo, celdas);
 }
 
 }  // namespace
+
+namespace tk {
+
+void ocupa_celdas(Panel_t *panel, Componente_t *hijo, ULONG fila, ULONG columna, ULONG fila_fin, ULONG columna_fin)
+{
+    Disposicion_t *d = panel->disposicion.get();
+    if (!es_cuadricula(d->tipo))
+        return;
+    libera_celdas(panel, hijo);
+    Colocacion &k = hijo->colocacion;
+    k.fila = fila;
+    k.columna = columna;
+    k.fila_fin = fila_fin;
+    k.columna_fin = columna_fin;
+    bool libre = true;
+    for (ULONG f = fila; f <= fila_fin && f != VO_ULONG_NINGUNO; ++f)
+        for (ULONG c = columna; c <= columna_fin && c != VO_ULONG_NINGUNO; ++c) {
+            auto [it, nueva] = d->ocupadas.try_emplace(clave_celda(f, c), hijo);
+            libre = libre && nueva;
+        }
+    // Two children in one cell would be drawn over each other.
+    VO_ASSERT(libre);
+}
+
+void libera_celdas(Componente_t *padre, Componente_t *hijo)
+{
+    if (padre->tipo != Tipo::Panel)
+        return;
+    Disposicion_t *d = static_cast<Panel_t *>(padre)->disposicion.get();
+    const Colocacion &k = hijo->colocacion;
+    if (!es_cuadricula(d->tipo) || k.fila == VO_ULONG_NINGUNO || k.columna == VO_ULONG_NINGUNO)
+        return;
+    for (ULONG f = k.fila; f <= k.fila_fin && f != VO_ULONG_NINGUNO; ++f)
+        for (ULONG c = k.columna; c <= k.columna_fin && c != VO_ULONG_NINGUNO; ++c)
+            if (auto it = d->ocupadas.find(clave_celda(f, c)); it != d->ocupadas.end() && it->second == hijo)
+                d->ocupadas.erase(it);
+}
+
+}  // namespace tk
 
 extern "C" {
 
@@ -216,7 +286,8 @@ void panel_setEnBorde(struct Panel_t *panel, struct Panel_t *hijo, ULONG borde)
 
 void panel_anadeEnGrid(struct Panel_t *panel, ULONG fila, ULONG columna, struct Componente_t *comp)
 {
-    if (Componente_t *c = coloca(panel, comp)) {
+    Celdas en{fila, columna, fila, columna};
+    if (Componente_t *c = coloca(panel, comp, &en)) {
         c->colocacion.fila = fila;
         c->colocacion.columna = columna;
     }
@@ -224,7 +295,8 @@ void panel_anadeEnGrid(struct Panel_t *panel, ULONG fila, ULONG columna, struct 
 
 void panel_setEnGrid(struct Panel_t *panel, ULONG fila, ULONG columna, struct Panel_t *hijo)
 {
-    if (Componente_t *c = coloca_o_recoloca(panel, hijo)) {
+    Celdas en{fila, columna, fila, columna};
+    if (Componente_t *c = coloca_o_recoloca(panel, hijo, &en)) {
         c->colocacion.fila = fila;
         c->colocacion.columna = columna;
     }
@@ -410,6 +482,158 @@ void panel_cierra_panel_dinamico_pospuesto_cierre_panel_viejo(struct Panel_t *di
     Componente_t *viejo = dinamico_->pospuesto;
     dinamico_->pospuesto = nullptr;
     tk::destruye(viejo);
+}
+
+}  // extern "C"
+
+// Table layouts, fixed columns, scroll panels
+namespace {
+
+Panel_t *con_tabla(Panel_t *panel, int linea)
+{
+    if (panel_presente(panel, linea) == nullptr)
+        return nullptr;
+    bool es = tipo_de(panel) == tk::TipoDisposicion::Tabla;
+    if (!es)
+        error_interno("disposicion en tabla", VO_ORIGEN, linea, 0);
+    return es ? panel : nullptr;
+}
+
+// The child placed with its corner at (fila, columna), or null (reported).
+Componente_t *en_celda(Panel_t *panel, ULONG fila, ULONG columna, int linea)
+{
+    auto &ocupadas = panel->disposicion->ocupadas;
+    auto it = ocupadas.find(clave_celda(fila, columna));
+    Componente_t *hijo = it != ocupadas.end() ? it->second : nullptr;
+    if (hijo == nullptr || hijo->colocacion.fila != fila || hijo->colocacion.columna != columna) {
+        error_interno("componente en la celda", VO_ORIGEN, linea, 0);
+        return nullptr;
+    }
+    return hijo;
+}
+
+void coloca_en_tabla(Panel_t *panel, Componente_t *comp, Celdas en, VOBOOL expande, int linea)
+{
+    if (con_tabla(panel, linea) == nullptr) {
+        VO_ASSERT_NO_NULL(comp);
+        if (comp != nullptr && comp->padre == nullptr)
+            tk::destruye(comp);
+        return;
+    }
+    bool valido = en.fila <= en.fila_fin && en.columna <= en.columna_fin;
+    VO_ASSERT(valido);
+    if (!valido) {
+        en.fila_fin = en.fila;
+        en.columna_fin = en.columna;
+    }
+    if (Componente_t *c = coloca(panel, comp, &en))
+        c->colocacion.expande = expande != FALSO;
+}
+
+}  // namespace
+
+extern "C" {
+
+struct Disposicion_t *disptabla_crea(void)
+{
+    return new Disposicion_t{tk::TipoDisposicion::Tabla};
+}
+
+void disptabla_setEnCelda(struct Panel_t *panel, struct Componente_t *comp, ULONG fila, ULONG columna,
+                          ULONG reservado, VOBOOL expande)
+{
+    (void)reservado;
+    coloca_en_tabla(panel, comp, {fila, columna, fila, columna}, expande, __LINE__);
+}
+
+void disptabla_setEnBloque(struct Panel_t *panel, struct Componente_t *comp, ULONG fila_ini, ULONG colu_ini,
+                           ULONG fila_fin, ULONG colu_fin, ULONG reservado, VOBOOL expande)
+{
+    (void)reservado;
+    coloca_en_tabla(panel, comp, {fila_ini, colu_ini, fila_fin, colu_fin}, expande, __LINE__);
+}
+
+void disptabla_setCeldaSinMargenes(struct Panel_t *panel, ULONG fila, ULONG columna)
+{
+    if (con_tabla(panel, __LINE__) != nullptr)
+        if (Componente_t *hijo = en_celda(panel, fila, columna, __LINE__))
+            hijo->colocacion.sin_margenes = true;
+}
+
+void disptabla_setBloqueSinMargenes(struct Panel_t *panel, ULONG fila_ini, ULONG colu_ini, ULONG fila_fin,
+                                    ULONG colu_fin)
+{
+    if (con_tabla(panel, __LINE__) == nullptr)
+        return;
+    Componente_t *hijo = en_celda(panel, fila_ini, colu_ini, __LINE__);
+    if (hijo == nullptr)
+        return;
+    bool mismo = hijo->colocacion.fila_fin == fila_fin && hijo->colocacion.columna_fin == colu_fin;
+    VO_ASSERT(mismo);
+    if (mismo)
+        hijo->colocacion.sin_margenes = true;
+}
+
+void disptabla_setExpansionEnCelda(struct Panel_t *panel, ULONG fila, ULONG columna, VOBOOL expande)
+{
+    if (con_tabla(panel, __LINE__) != nullptr)
+        if (Componente_t *hijo = en_celda(panel, fila, columna, __LINE__))
+            hijo->colocacion.expansion_en_celda = expande != FALSO;
+}
+
+void disptabla_cierra_disposicion_sin_comprobar_vacio(struct Panel_t *panel)
+{
+    if (con_tabla(panel, __LINE__) != nullptr)
+        panel->disposicion->cerrada = true;
+}
+
+void panel_setColumnaDeTamanoFijo(struct Panel_t *panel, ULONG columna)
+{
+    if (PANEL(panel) == nullptr)
+        return;
+    std::vector<ULONG> &fijas = panel->disposicion->columnas_fijas;
+    if (std::find(fijas.begin(), fijas.end(), columna) == fijas.end())
+        fijas.push_back(columna);
+}
+
+void panel_set_fondo_con_gradiente_de_toolbar(struct Panel_t *panel)
+{
+    if (PANEL(panel) != nullptr)
+        panel->gradiente_toolbar = true;
+}
+
+void panel_set_visible_and_resize(struct Panel_t *panel, VOBOOL visible)
+{
+    panel_setVisible(panel, visible);
+}
+
+struct Panel_t *panel_creaConDisposicionConScroll_ex(const char *nombre, struct Disposicion_t *disposicion,
+                                                     ULONG valor1, ULONG valor2, ULONG alto_visible)
+{
+    Panel_t *panel = panel_creaConDisposicion(nombre, disposicion);
+    panel->scroll = true;
+    panel->redimensionable = true;
+    panel->scroll_valores[0] = valor1;
+    panel->scroll_valores[1] = valor2;
+    panel->alto_visible = alto_visible;
+    return panel;
+}
+
+void panel_guardaScroll(struct Panel_t *panel, ULONG *x, ULONG *y)
+{
+    bool con_panel = PANEL(panel) != nullptr;
+    if (x != nullptr)
+        *x = con_panel ? panel->scroll_x : 0;
+    if (y != nullptr)
+        *y = con_panel ? panel->scroll_y : 0;
+}
+
+void panel_reponScroll(struct Panel_t *panel, ULONG x, ULONG y)
+{
+    if (PANEL(panel) == nullptr)
+        return;
+    panel->scroll_x = x;
+    panel->scroll_y = y;
 }
 
 }  // extern "C"

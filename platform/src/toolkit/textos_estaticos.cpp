@@ -49,6 +49,20 @@ struct Componente_t *sttext_creaNegrita_u(const WCHAR *texto)
     return new StText_t("negrita", tk::de_wide(texto), true);
 }
 
+struct Componente_t *sttext_creaNegritaConJustificacion(const char *texto, ULONG justificacion)
+{
+    auto *t = new StText_t("negrita", tk::de_8bit(texto), true);
+    t->justificacion = justificacion;
+    return t;
+}
+
+struct Componente_t *sttext_creaNegritaConJustificacion_u(const WCHAR *texto, ULONG justificacion)
+{
+    auto *t = new StText_t("negrita", tk::de_wide(texto), true);
+    t->justificacion = justificacion;
+    return t;
+}
+
 struct Componente_t *sttext_creaIcono(struct Imagen_t *imagen)
 {
     auto *t = new StText_t("icono", u"", false);
@@ -64,6 +78,13 @@ struct StText_t *sttext_getStText(struct Componente_t *comp)
     bool es_texto = comp->tipo == tk::Tipo::Texto;
     VO_ASSERT(es_texto);
     return es_texto ? static_cast<StText_t *>(comp) : nullptr;
+}
+
+void sttext_setTipoLetra(struct StText_t *texto, ULONG tipo_letra)
+{
+    VO_ASSERT_NO_NULL(texto);
+    if (texto != nullptr)
+        texto->tipo_letra = tipo_letra;
 }
 
 void sttext_establaceAnchoMaximo(struct StText_t *texto, ULONG ancho)

@@ -227,8 +227,7 @@ struct Componente_t *tkusuario_padre(const struct Componente_t *comp)
 
 struct Componente_t *tkusuario_foco(const struct Dialogo_t *dialogo)
 {
-    Componente_t *foco = tk::foco();
-    return dialogo != nullptr && foco != nullptr && tk::dialogo_de(foco) == dialogo ? foco : nullptr;
+    return dialogo != nullptr ? tk::foco_de(dialogo) : nullptr;
 }
 
 struct Componente_t *tkusuario_barra_de(struct Componente_t *raiz, const struct Componente_t *comp)
@@ -316,6 +315,42 @@ ULONG tkusuario_aspa(struct Dialogo_t *dialogo)
 ULONG tkusuario_intro(struct Dialogo_t *dialogo)
 {
     return tk::pulsa_intro(dialogo);
+}
+
+ULONG tkusuario_desplaza(struct Componente_t *comp, ULONG x, ULONG y)
+{
+    return tk::desplaza(comp, x, y);
+}
+
+struct Componente_t *tkusuario_busca_en_celda(struct Componente_t *raiz, ULONG fila, ULONG columna)
+{
+    VO_ASSERT_NO_NULL(raiz);
+    if (raiz == nullptr)
+        return nullptr;
+    for (Componente_t *c : tk::arbol(raiz, false)) {
+        if (c->tipo != tk::Tipo::Panel)
+            continue;
+        const Disposicion_t *d = static_cast<Panel_t *>(c)->disposicion.get();
+        if (d->tipo != tk::TipoDisposicion::Grid && d->tipo != tk::TipoDisposicion::GridColumnasIguales &&
+            d->tipo != tk::TipoDisposicion::Tabla)
+            continue;
+        auto it = d->ocupadas.find((static_cast<unsigned long long>(fila) << 32) | columna);
+        return it != d->ocupadas.end() ? it->second : nullptr;
+    }
+    return nullptr;
+}
+
+ULONG tkusuario_valores_por_codigo(const struct Componente_t *comp, VOBOOL con_contenido)
+{
+    VO_ASSERT_NO_NULL(comp);
+    if (comp == nullptr)
+        return 0;
+    if (con_contenido == FALSO)
+        return comp->valores_por_codigo;
+    ULONG total = 0;
+    for (const Componente_t *c : tk::arbol(const_cast<Componente_t *>(comp), false))
+        total += c->valores_por_codigo;
+    return total;
 }
 
 }  // extern "C"

@@ -10,6 +10,10 @@
 
 struct vemoud_unidades_t : unidades::Unidad {};
 
+struct EditUd_t {
+    struct EditDouble_t *edit;  // the toolkit's; this handle dies with it
+};
+
 namespace unidades {
 
 WCHAR *texto(const Unidad &unidad, double valor, bool con_simbolo)
@@ -57,6 +61,44 @@ WCHAR *vemoud_texto_con_unidades_u(const struct vemoud_unidades_t *unidades, dou
     if (unidades == nullptr)
         return widestr_copia(u"");
     return unidades::texto(*unidades, valor, true);
+}
+
+WCHAR *vemoud_texto_valor_ex(double valor, const struct vemoud_unidades_t *unidades, VOBOOL con_unidad,
+                             VOBOOL reservado)
+{
+    (void)reservado;
+    VO_ASSERT_NO_NULL(unidades);
+    if (unidades == nullptr)
+        return widestr_copia(u"");
+    return unidades::texto(*unidades, valor, con_unidad != FALSO);
+}
+
+struct Componente_t *vemoud_edit_unidades_u(const struct vemoud_unidades_t *unidades, const char *nombre,
+                                           const WCHAR *titulo, ULONG reservado, ULONG longitud_maxima, double *dato,
+                                           struct EditUd_t **edit)
+{
+    (void)reservado;
+    VO_ASSERT_NO_NULL(unidades);
+    return unidades::crea_edit(nombre, titulo, longitud_maxima, dato, edit);
+}
+
+struct Componente_t *editud_getComp(struct EditUd_t *edit)
+{
+    VO_ASSERT_NO_NULL(edit);
+    return edit != nullptr ? editdoub_getComp(edit->edit) : nullptr;
+}
+
+double editud_get_numero(const struct EditUd_t *edit)
+{
+    VO_ASSERT_NO_NULL(edit);
+    return edit != nullptr ? editdoub_getNumero(edit->edit) : 0.0;
+}
+
+void editud_set_valor(struct EditUd_t *edit, double valor)
+{
+    VO_ASSERT_NO_NULL(edit);
+    if (edit != nullptr)
+        editdoub_setNumero(edit->edit, valor);
 }
 
 }  // extern "C"

@@ -14,8 +14,12 @@ VOBOOL comp_esVisible(const struct Componente_t *comp);
 /* Whether the component takes part in the focus cycle. */
 void comp_puedeTenerFoco(struct Componente_t *comp, VOBOOL puede);
 void comp_setFoco(struct Componente_t *comp);
-/* Whether Tab stops at the component. */
+/* Whether Tab stops at the component (by default edits, checks, combo boxes, buttons, lists
+   and rich texts do, other components not). */
 void comp_setTabStop(struct Componente_t *comp, VOBOOL parada);
+/* Borrowed: the first component inside `comp` (not itself), in tree order, where Tab stops;
+   null when none. */
+struct Componente_t *comp_siguienteParadaTabHijos(struct Componente_t *comp);
 
 /* Look: colours are 0xRRGGBB. */
 void comp_setColorFondo(struct Componente_t *comp, ULONG rgb);

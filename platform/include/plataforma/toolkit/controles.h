@@ -37,6 +37,11 @@ struct Componente_t *editulon_getComp(struct EditULong_t *edit);
 struct EditULong_t *editulon_getEditULong(struct Componente_t *comp);
 ULONG editulon_getNumero(const struct EditULong_t *edit);
 void editulon_setNumero(struct EditULong_t *edit, ULONG numero);
+/* The number the edit held before the latest change of its text (by the user or by code; 0
+   before any change). */
+ULONG editulon_getNumeroPrevio(const struct EditULong_t *edit);
+/* A number or double edit shows its number to the left. */
+void edittext_setAlinearIzquierdaEditNumerico(struct Componente_t *comp);
 
 /* Double edits bound to `*dato` (borrowed). The edit shows the shortest text that reads back
    as exactly the value, so accepting it untouched writes back the host's value. With `minimo`
@@ -56,8 +61,29 @@ void editdoub_setNumero(struct EditDouble_t *edit, double numero);
 struct Componente_t *nousar_check_crea(const char *nombre, const char *texto, VOBOOL *dato);
 struct Componente_t *nousar_check_crea_u(const char *nombre, const WCHAR *texto, VOBOOL *dato);
 
-/* Combo boxes: a list of texts and the selected index (VO_ULONG_NINGUNO: none). */
+/* Combo boxes: a list of texts, each with a value (its index unless given), and the selected
+   index (VO_ULONG_NINGUNO: none). */
 struct CajaSel_t *cajasel_crea(const char *nombre);
+/* Boxes bound to a variable of the host (borrowed): the option that holds the variable's value
+   (or text) when it is added starts selected, and accepting the box's data writes the selected
+   option's value (or a new copy of its text, freed with widestr_destruye, after freeing the
+   old one) into the variable; with no option selected nothing is written. */
+struct CajaSel_t *cajasel_crea_con_dato_ushort(const char *nombre, uint16_t *dato);
+struct CajaSel_t *cajasel_crea_con_dato_ulong(const char *nombre, ULONG *dato);
+struct CajaSel_t *cajasel_crea_con_dato_cadena_u(const char *nombre, WCHAR **dato);
+struct CajaSel_t *cajasel_crea_con_dato_vobool(const char *nombre, VOBOOL *dato);
+/* An option showing `texto` (copied) that holds `valor`. */
+void cajasel_anade_con_valor_u(struct CajaSel_t *caja, const WCHAR *texto, ULONG valor);
+/* The value of the selected option, VO_ULONG_NINGUNO without one; selecting by value (by code:
+   no event), nothing selected when no option holds it. */
+ULONG cajasel_getValorSeleccionado(const struct CajaSel_t *caja);
+void cajasel_setValorSeleccionado(struct CajaSel_t *caja, ULONG valor);
+/* Borrowed text of the selected option (empty without one); selecting the first option that
+   shows `texto` (wide; nothing selected when none does), by code. */
+const WCHAR *cajasel_getCadenaSeleccionada(const struct CajaSel_t *caja);
+void cajasel_setTexto(struct CajaSel_t *caja, const WCHAR *texto);
+/* The box opens and chooses as the lists of the family do (recorded). */
+void cajasel_set_con_mismo_comportamiento_que_en_las_listas(struct CajaSel_t *caja);
 struct Componente_t *cajasel_getComp(struct CajaSel_t *caja);
 struct CajaSel_t *cajasel_getCajaSeleccion(struct Componente_t *comp);
 void cajasel_anade(struct CajaSel_t *caja, const char *texto);
@@ -72,6 +98,12 @@ void cajasel_setIndiceSeleccionado(struct CajaSel_t *caja, ULONG indice);
 /* Push buttons; the button takes `receptor` over (may be null). */
 struct Componente_t *boton_crea(const char *nombre, const char *texto, struct ReceptorAccion_t *receptor);
 struct Componente_t *boton_crea_u(const char *nombre, const WCHAR *texto, struct ReceptorAccion_t *receptor);
+/* A push button with an image (taken over; may be null) and a caption (copied; may be null) in
+   the look of the eight values (the toolkit's; the stand-in keeps only the image and caption). */
+struct Componente_t *boton_creaConAspecto_u(const char *nombre, const WCHAR *texto, struct Imagen_t *imagen,
+                                            ULONG aspecto1, ULONG aspecto2, ULONG aspecto3, ULONG aspecto4,
+                                            ULONG aspecto5, ULONG aspecto6, ULONG aspecto7, ULONG aspecto8,
+                                            struct ReceptorAccion_t *receptor);
 
 /* Static texts (copied). The simple forms are named "texto", the bold ones "negrita".
    `justificacion`: 0 to the left, 1 centred, 2 to the right. */
@@ -80,10 +112,14 @@ struct Componente_t *sttext_crea_u(const WCHAR *texto, ULONG justificacion);
 struct Componente_t *sttext_creaSimple(const char *texto);
 struct Componente_t *sttext_creaSimple_u(const WCHAR *texto);
 struct Componente_t *sttext_creaNegrita_u(const WCHAR *texto);
+struct Componente_t *sttext_creaNegritaConJustificacion(const char *texto, ULONG justificacion);
+struct Componente_t *sttext_creaNegritaConJustificacion_u(const WCHAR *texto, ULONG justificacion);
 /* A static text showing an image (taken over; may be null), named "icono". */
 struct Componente_t *sttext_creaIcono(struct Imagen_t *imagen);
 struct StText_t *sttext_getStText(struct Componente_t *comp);
 void sttext_establaceAnchoMaximo(struct StText_t *texto, ULONG ancho);
+/* The font `tipo_letra` (the toolkit's kinds of font, recorded). */
+void sttext_setTipoLetra(struct StText_t *texto, ULONG tipo_letra);
 
 VO_EXTERN_C_END
 

@@ -94,6 +94,46 @@ void panel_cambia_panel_dinamico_posponiendo_cierre_panel_viejo(struct Panel_t *
                                                                 struct Panel_t *nuevo);
 void panel_cierra_panel_dinamico_pospuesto_cierre_panel_viejo(struct Panel_t *dinamico);
 
+/* ---- Table layouts ---- */
+
+/* A layout of cells and blocks of cells (rows and columns from 0), each placed by the calls
+   below on the panel that holds the layout. A child placed on a cell that another child holds
+   (in a table layout or a grid) is reported and placed all the same. */
+struct Disposicion_t *disptabla_crea(void);
+/* Takes `comp` over into the cell, or into the block of cells (both ends included); with
+   `expande` 1 it takes the room the table gives it. `reservado` is 0. */
+void disptabla_setEnCelda(struct Panel_t *panel, struct Componente_t *comp, ULONG fila, ULONG columna,
+                          ULONG reservado, VOBOOL expande);
+void disptabla_setEnBloque(struct Panel_t *panel, struct Componente_t *comp, ULONG fila_ini, ULONG colu_ini,
+                           ULONG fila_fin, ULONG colu_fin, ULONG reservado, VOBOOL expande);
+/* The child placed at that cell, or at that block, has no margins; one that is not there is
+   reported. */
+void disptabla_setCeldaSinMargenes(struct Panel_t *panel, ULONG fila, ULONG columna);
+void disptabla_setBloqueSinMargenes(struct Panel_t *panel, ULONG fila_ini, ULONG colu_ini, ULONG fila_fin,
+                                    ULONG colu_fin);
+/* Whether the cell whose child starts at (fila, columna) expands. */
+void disptabla_setExpansionEnCelda(struct Panel_t *panel, ULONG fila, ULONG columna, VOBOOL expande);
+/* Closes the layout once every child is placed, leaving empty cells as they are. */
+void disptabla_cierra_disposicion_sin_comprobar_vacio(struct Panel_t *panel);
+
+/* Column `columna` of a grid keeps its natural width. */
+void panel_setColumnaDeTamanoFijo(struct Panel_t *panel, ULONG columna);
+/* A toolbar's gradient as the panel's background. */
+void panel_set_fondo_con_gradiente_de_toolbar(struct Panel_t *panel);
+/* Shows or hides the panel, resizing what holds it. */
+void panel_set_visible_and_resize(struct Panel_t *panel, VOBOOL visible);
+
+/* ---- Scroll panels ---- */
+
+/* A scroll panel (resizable) of `alto_visible` pixels visible height; the two values are the
+   toolkit's, recorded. */
+struct Panel_t *panel_creaConDisposicionConScroll_ex(const char *nombre, struct Disposicion_t *disposicion,
+                                                     ULONG valor1, ULONG valor2, ULONG alto_visible);
+/* The position the panel is scrolled to (0, 0 until the user scrolls it; either address may be
+   null), and scrolling it back there. */
+void panel_guardaScroll(struct Panel_t *panel, ULONG *x, ULONG *y);
+void panel_reponScroll(struct Panel_t *panel, ULONG x, ULONG y);
+
 VO_EXTERN_C_END
 
 #endif

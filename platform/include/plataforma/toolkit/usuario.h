@@ -144,6 +144,18 @@ ULONG tkusuario_cancela(struct Dialogo_t *dialogo);
 ULONG tkusuario_escape(struct Dialogo_t *dialogo);
 ULONG tkusuario_aspa(struct Dialogo_t *dialogo);
 ULONG tkusuario_intro(struct Dialogo_t *dialogo);
+/* The user's scroll of a scroll panel to the position x, y (TKUSUARIO_OTRA_CLASE for any other
+   component). */
+ULONG tkusuario_desplaza(struct Componente_t *comp, ULONG x, ULONG y);
+
+/* ---- Cells of grids and tables, and what code set ---- */
+
+/* The child of the first grid or table layout at or below `raiz` (tree order) that stands at
+   (fila, columna) or whose block of cells covers it; null when there is none. */
+struct Componente_t *tkusuario_busca_en_celda(struct Componente_t *raiz, ULONG fila, ULONG columna);
+/* How many times code set a value the component shows (a text, number, mark, icon or combo
+   choice), on the component alone or, with `con_contenido` 1, on everything inside it too. */
+ULONG tkusuario_valores_por_codigo(const struct Componente_t *comp, VOBOOL con_contenido);
 
 VO_EXTERN_C_END
 

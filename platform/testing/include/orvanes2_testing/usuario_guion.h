@@ -17,7 +17,8 @@ namespace orv2_testing {
 class Lista;
 
 // An open dialog as a script sees it. Components are named by their 8-bit names, with a path
-// for nesting ("tabla/celda_2_3": a "celda_2_3" inside the first "tabla"); the dialog's own
+// for nesting ("tabla/celda_2_3": a "celda_2_3" inside the first "tabla"; "@1,3/chk": a "chk"
+// inside what stands at row 1, column 3 of the first grid or table layout); the dialog's own
 // buttons are "aceptar", "cancelar", "si", "no", "boton1".."boton3", "ayuda", "anterior",
 // "siguiente", "finalizar". An action that cannot be done (no such component, disabled,
 // hidden, read-only, a text too long for its edit, the dialog closed, disabled or under a
@@ -82,6 +83,8 @@ public:
     {
         raton("guion/" + nombre, RATON_CLIC, 0, 0, 1, 0, lugar);
     }
+    // The user scrolls the scroll panel at `ruta` to the position x, y.
+    void desplaza(const std::string &ruta, ULONG x, ULONG y, Lugar lugar = Lugar::current());
     void acepta(Lugar lugar = Lugar::current());
     void cancela(Lugar lugar = Lugar::current());
     void escape(Lugar lugar = Lugar::current());
