@@ -64,5 +64,6 @@ int main()
     imprime("after", edificio);
     vemostr_destruye(&edificio.nombre);
     bool lista_cumplida = escena_lista();
-    return aceptado == CIERTO && guion_cumplido && lista_cumplida ? 0 : 1;
+    bool avisos_cumplida = escena_avisos();
+    return aceptado == CIERTO && guion_cumplido && lista_cumplida && avisos_cumplida ? 0 : 1;
 }

@@ -3,3 +3,5 @@
 
 // The building as a tree list with checks bound to the host's flags.
 bool escena_lista();
+// The host's warnings, some repeated, in a warnings document accepted by the user.
+bool escena_avisos();

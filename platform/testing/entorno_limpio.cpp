@@ -64,6 +64,7 @@ void EntornoLimpio::pon_a_cero()
     pnpaleta_set_dark_mode(FALSO);
     toolkit_reinicia_contadores();
     pnpaleta_pruebas_set_alto_linea_font_px(0);
+    toolkit_pruebas_set_tamanyo_fuente_puntos(0);
     winuser_pruebas_set_posicion_cursor(0, 0);
     winuser_pruebas_set_falla_posicion_cursor(FALSO);
     tkusuario_limpia_aperturas();

@@ -53,7 +53,7 @@ TEST_F(TextoRico, TheReaderTakesTextsWithTheirLookAndSkipsWhatIsNotText)
         {"{\\rtf1 a{\\b b}c\\b0 d}", "abcd",
          "tramo \"a\" tamano=12\ntramo \"b\" negrita tamano=12\ntramo \"cd\" tamano=12\n"},
         {"{\\rtf1{\\colortbl;\\red255\\green0\\blue0;}\\cf1 r\\cf0 n\\cf9 x}", "rnx",
-         "tramo \"r\" color=0xFF0000 tamano=12\ntramo \"nx\" tamano=12\n"},
+         "tramo \"r\" color=0xff0000 tamano=12\ntramo \"nx\" tamano=12\n"},
         {"{\\rtf1 \\'e9\\u241?\\u-3?\\uc0\\u8364 \\{\\}\\\\\\tab\\~}", "éñ\xEF\xBF\xBD€{}\\\\\\t\xC2\xA0",
          "tramo \"éñ\xEF\xBF\xBD€{}\\\\\\t\xC2\xA0\" tamano=12\n"},
         {"{\\rtf1\\pard\\s3\\qc c\\par\\pard d}", "c\\nd", "tramo \"c\\n\" tamano=12 estilo=3 centro\ntramo \"d\" tamano=12\n"},

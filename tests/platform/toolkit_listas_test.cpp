@@ -31,7 +31,7 @@ TEST_F(ToolkitListas, AListOfTextsCopiesItsRowsAndShowsItsHeading)
     usuario.espera("lista", [](Dialogo &d) {
         EXPECT_EQ(d.describe(), "dialogo \"lista\" \"\" aceptar_cancelar\n"
                                 "  botones: aceptar=\"Aceptar\"\n"
-                                "  panel \"marco\" bordes marco=3 fondo=0xE0E0E0\n"
+                                "  panel \"marco\" bordes marco=3 fondo=0xe0e0e0\n"
                                 "    lista \"avisos\" en=centro\n"
                                 "      columna 0 \"Avisos\"\n"
                                 "      linea 0: [TEXTO \"A (x 3)\" codigo=0 color=0x000000]\n"

@@ -18,14 +18,6 @@
 
 namespace {
 
-std::string hex(ULONG rgb)
-{
-    char buf[16];
-    auto fin = std::to_chars(buf, buf + sizeof buf, rgb, 16).ptr;
-    std::string digitos(buf, fin);
-    return "0x" + std::string(digitos.size() < 6 ? 6 - digitos.size() : 0, '0') + digitos;
-}
-
 // A drawn cell on one line of describe.
 std::string describe_celda(const tk::CeldaDibujada &d)
 {
@@ -37,13 +29,13 @@ std::string describe_celda(const tk::CeldaDibujada &d)
         os << " " << tk::entre_comillas(d.texto);
     if (d.tipo == TKUSUARIO_CELDA_TEXTO || d.tipo == TKUSUARIO_CELDA_ICONO_TEXTO ||
         d.tipo == TKUSUARIO_CELDA_MULTICONO_TEXTO)
-        os << " codigo=" << d.codigo_texto << " color=" << hex(d.color_texto);
+        os << " codigo=" << d.codigo_texto << " color=" << tk::rgb_hex(d.color_texto);
     if (d.tipo == TKUSUARIO_CELDA_TEXTO && d.atributo != 0)
         os << " atributo=" << d.atributo;
     if (d.con_derecha)
         os << " derecha=" << tk::entre_comillas(d.derecha);
     if (d.con_fondo)
-        os << " fondo=" << hex(d.fondo);
+        os << " fondo=" << tk::rgb_hex(d.fondo);
     if (d.indentacion != 0)
         os << " sangria=" << d.indentacion;
     if (!d.expansion.empty())

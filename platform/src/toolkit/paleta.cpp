@@ -152,6 +152,8 @@ namespace {
 constexpr double ANCHO_CARACTER = 7.0;
 constexpr ULONG ALTO_LINEA = 13;
 ULONG g_alto_linea = ALTO_LINEA;  // a test may set another font
+constexpr ULONG PUNTOS_FUENTE = 9;
+ULONG g_puntos_fuente = PUNTOS_FUENTE;
 
 // A length in pixels; a negative or huge one is reported and gives 0.
 ULONG pixeles(double longitud)
@@ -183,7 +185,12 @@ void pnpaleta_pruebas_set_alto_linea_font_px(ULONG alto)
 
 ULONG toolkit_obtener_tamanyo_fuente_puntos(void)
 {
-    return 9;
+    return g_puntos_fuente;
+}
+
+void toolkit_pruebas_set_tamanyo_fuente_puntos(ULONG puntos)
+{
+    g_puntos_fuente = puntos != 0 ? puntos : PUNTOS_FUENTE;
 }
 
 void pnpaleta_dimensiones_dialogo_casi_maximizado(ULONG *ancho, ULONG *alto)

@@ -85,11 +85,10 @@ std::string entre_comillas(const std::u16string &texto)
 
 std::string rgb_hex(ULONG rgb)
 {
-    static const char digitos[] = "0123456789ABCDEF";
-    std::string r = "0x";
-    for (int desplazamiento = 20; desplazamiento >= 0; desplazamiento -= 4)
-        r += digitos[(rgb >> desplazamiento) & 0xFu];
-    return r;
+    char buf[16];
+    auto fin = std::to_chars(buf, buf + sizeof buf, rgb, 16).ptr;
+    std::string digitos(buf, fin);
+    return "0x" + std::string(digitos.size() < 6 ? 6 - digitos.size() : 0, '0') + digitos;
 }
 
 std::string numero(double valor)

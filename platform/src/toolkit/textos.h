@@ -16,7 +16,7 @@ std::string a_utf8(const std::u16string &texto);
 // characters as \xHH. `entre_comillas` also puts it between double quotes.
 std::string escapado(const std::u16string &texto);
 std::string entre_comillas(const std::u16string &texto);
-// A colour 0xRRGGBB as "0xRRGGBB", six hexadecimal digits.
+// A colour 0xRRGGBB as "0xrrggbb", lower-case hexadecimal digits, at least six.
 std::string rgb_hex(ULONG rgb);
 // A number as its shortest text that reads back exactly ("8", "0.9"), whatever the locale.
 std::string numero(double valor);

@@ -23,7 +23,7 @@ TEST_F(FicherosDocumento, TheButtonWithItsDescriptionOpensTheFileWithTheDialogAs
                   "dialogo \"fichero\" \"Fichero\" aceptar_cancelar\n"
                   "  botones: aceptar=\"Aceptar\"\n"
                   "  panel \"desc_y_btn\" caja_vertical\n"
-                  "    panel \"descrip\" grid 2x1 marco=4 fondo=0xE4F0D9\n"
+                  "    panel \"descrip\" grid 2x1 marco=4 fondo=0xe4f0d9\n"
                   "      panel \"texto\" caja_horizontal en=(0,0)\n"
                   "        texto \"etiqueta\" texto=\"Ruta de acceso\" negrita\n"
                   "        texto \"texto\" texto=\"C:\\\\a\"\n"

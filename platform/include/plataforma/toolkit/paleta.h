@@ -34,7 +34,10 @@ ULONG pnpaleta_alto_preferido_lista(ULONG num_filas);
 /* The width of `caracteres` characters and the height of `lineas` lines of the font, rounded. */
 ULONG pnpaleta_ancho_font_px(double caracteres);
 ULONG pnpaleta_alto_font_px(double lineas);
+/* The font's size in points: 9, or the size a test set. */
 ULONG toolkit_obtener_tamanyo_fuente_puntos(void);
+/* For tests: the font's size in points (0: 9 again). */
+void toolkit_pruebas_set_tamanyo_fuente_puntos(ULONG puntos);
 /* For tests: the height in pixels of one line of the font (0: the default, 13). */
 void pnpaleta_pruebas_set_alto_linea_font_px(ULONG alto);
 /* The size of a dialog that almost fills the screen. */

@@ -14,9 +14,10 @@ namespace orv2_testing {
 // Before each test, everything a test can set is put back: no assertion report (and reports
 // printed), no suppression variable (VEMOTEST, VEMO_NO_MOSTRAR_DIALOGOS, ENPRUEBA_HE_2013), an
 // empty message log, an empty settings store in memory that allows asking, the default
-// language, the hourglass hidden, the toolkit's counters from zero, the default font height, the
-// pointer at 0, 0 and readable, no request to open a file recorded, no identifier prefix for
-// the typed dialogs, the default reporter, and a new empty scratch folder. Each test gets a
+// language, the hourglass hidden, the toolkit's counters from zero, the default font height and
+// size, the pointer at 0, 0 and readable, no request to open a file recorded, no identifier
+// prefix for the typed dialogs, the default reporter, and a new empty scratch folder. Each test
+// gets a
 // fresh scripted user: any dialog it shows must be expected (`usuario`). After it, the test
 // fails if it expected dialogs and never checked them, left a dialog alive (each is destroyed
 // then), or left an assertion report it did not take; the scratch folder is removed.
