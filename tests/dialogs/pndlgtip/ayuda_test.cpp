@@ -47,4 +47,27 @@ TEST_F(AyudaDialogo, AnAddressHoldingNoDocumentIsNoHelp)
     EXPECT_EQ(ayuda, nullptr);
 }
 
+TEST_F(AyudaDialogo, TheHelpButtonShowsTheDocumentInADialogOfItsOwn)
+{
+    struct Documento_t *ayuda = docuobj_creaDocumento("");
+    docuobju_anadeObjetoTexto(ayuda, u"Cómo rellenar el pedido", nullptr);
+    usuario.espera("pedido", [](Dialogo &d) {
+        d.pulsa("ayuda");
+        EXPECT_TRUE(d.abierto()) << "the help is shown over the dialog";
+        d.pulsa("aceptar");
+    });
+    usuario.espera("ayuda", [](Dialogo &d) {
+        EXPECT_EQ(d.titulo(), "Ayuda");
+        EXPECT_NE(d.describe().find("texto \"Cómo rellenar el pedido\""), std::string::npos) << d.describe();
+        d.cierra_aspa();
+    });
+    EXPECT_EQ(pndlgtip_lanza_dialogo_aceptado_con_ayuda_u("pedido", nullptr, u"Pedido", panel_simple(), &ayuda,
+                                                          TIPO_DLG_ACEPTAR_CANCELAR),
+              1);
+    EXPECT_TRUE(usuario.comprueba_fin());
+    EXPECT_EQ(ayuda, nullptr);
+    EXPECT_EQ(documentos_nuevos_vivos(), 0);
+    EXPECT_EQ(componentes_nuevos_vivos(), 0);
+}
+
 }  // namespace
