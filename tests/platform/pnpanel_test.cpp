@@ -231,7 +231,7 @@ TEST_F(Pnpanel, TitlesTooltipsAndLines)
                                 "    panel \"con_titulo\" bordes\n"
                                 "      texto \"titulo\" en=norte texto=\"Fichero\"\n"
                                 "      panel \"campo\" caja_vertical en=centro\n"
-                                "    panel \"linea_horizontal\" caja_vertical\n"
+                                "    panel \"linea_horizontal\" caja_vertical alinea=0p\n"
                                 "    panel \"imagen_y_datos\" bordes\n"
                                 "      panel \"tooltip\" caja_vertical en=centro\n"
                                 "        texto \"texto\" texto=\"Leyenda\"\n");

@@ -9,6 +9,8 @@
 #include <plataforma/cadenas.h>
 #include <plataforma/ebatexto.h>
 #include <plataforma/idcolor.h>
+#include <plataforma/imagen.h>
+#include <plataforma/parrafos.h>
 #include <plataforma/pnpanel.h>
 #include <plataforma/toolkit.h>
 #include <plataforma/toolkit/usuario.h>
@@ -383,6 +385,69 @@ TEST_F(TablaToolkit, EditsWithUnitsAreDoubleEditsThatWriteBack)
     EXPECT_EQ(b, 4.0);
     vemoud_destruye_unidades(&metros);
     voudcuso_destruye(&kn);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(TablaToolkit, ChangeableIconsLendOrTakeTheirImageAndFreeOnlyTheirOwn)
+{
+    size_t imagenes = imagen_num_vivas();
+    Imagen_t *prestada = pnpanel_crea_icono_color_rgb(16, 20, 0xFF0000, 16, 20, FALSO);
+    pnfondo_datos_imagen_t *datos = nullptr;
+    Panel_t *panel = pnfondo_panel_icono_cambiable_ex("img", prestada, FALSO, VO_ULONG_NINGUNO, 2, 0, 1, 0,
+                                                      0xFFFFFFFE, &datos);
+    uint16_t valores[4];
+    pnfondo_get_valores_datos_imagen(datos, valores);
+    EXPECT_EQ(std::vector<uint16_t>(valores, valores + 4), (std::vector<uint16_t>{2, 0, 1, 0}));
+    EXPECT_EQ(pnfondo_get_comp_datos_imagen(datos), panel_getComp(panel));
+    EXPECT_EQ(pnfondo_get_imagen_datos_imagen(datos), prestada);
+    // The lent image stays the caller's; the one handed over is the icon's.
+    pnfondo_cambia_datos_imagen(datos, pnpanel_crea_icono_color_rgb(8, 8, 0x00FF00, 8, 8, FALSO));
+    EXPECT_EQ(imagen_num_vivas(), imagenes + 2);
+    pnfondo_cambia_datos_imagen(datos, pnpanel_crea_icono_color_rgb(4, 4, 0x00FF00, 4, 4, FALSO));
+    EXPECT_EQ(imagen_num_vivas(), imagenes + 2);
+    panel_destruye(&panel);
+    EXPECT_EQ(imagen_num_vivas(), imagenes + 1);
+    imagen_destruye(&prestada);
+}
+
+TEST_F(TablaToolkit, LooksRowSpacingAndStuckAlignmentsAreRecorded)
+{
+    Panel_t *panel = panel_crea("p");
+    panel_alinearPegado(panel, 4);
+    panel_alinear(panel, 7);
+    panel_setSeparacionFila(panel, 0, 1, 2);
+    pnfondo_set_apariencia_cilindro(panel_getComp(panel), 0x123456, 0.2, 0.15, 1, 1, 6, 0.2, 0.05, 1, 0, 6, 7);
+    pnfondo_set_apariencia_panel_plano_ex(panel, 0xABCDEF, 0, 0, VO_ULONG_NINGUNO, 0, 1, 0x111111, 0, 0,
+                                          VO_ULONG_NINGUNO, 0, 2, 0x222222);
+    pnfondo_set_tipo_marco(panel, 4);
+    tkusuario_detalle_t d;
+    ASSERT_EQ(tkusuario_detalle(panel_getComp(panel), &d), CIERTO);
+    EXPECT_EQ(d.num_alineaciones, 2u);
+    EXPECT_EQ(d.alineaciones_pegadas[0] * 10 + d.alineaciones_pegadas[1], 10);
+    EXPECT_EQ(d.cilindro[0] == 0x123456 && d.cilindro[1] == 7, true);
+    EXPECT_EQ(d.plano_fondo, 0xABCDEFu);
+    EXPECT_EQ(d.plano_lados[1][1] * 10 + d.plano_lados[3][1], 12u);
+    EXPECT_EQ(d.plano_lados[3][2], 0x222222u);
+    EXPECT_EQ(d.tipo_marco, 4u);
+    ULONG antes = 0;
+    ULONG despues = 0;
+    EXPECT_EQ(tkusuario_separacion_fila(panel_getComp(panel), 0, &antes, &despues), CIERTO);
+    EXPECT_EQ(antes * 10 + despues, 12u);
+    EXPECT_EQ(tkusuario_separacion_fila(panel_getComp(panel), 1, nullptr, nullptr), FALSO);
+    panel_destruye(&panel);
+}
+
+TEST_F(TablaToolkit, ParagraphsBreakAtEveryLineBreak)
+{
+    ArrCadenaU *lineas = parrafos_texto_a_array_con_saltos_de_linea_u(u"uno dos\r\n\ntres", 4);
+    std::vector<std::u16string> r;
+    for (ULONG i = 0; i < arr_NumElemsCADENA_u(lineas); ++i)
+        r.push_back(arr_GetCADENA_u(lineas, i));
+    arr_DestruyeCADENA_u(&lineas);
+    EXPECT_EQ(r, (std::vector<std::u16string>{u"uno", u"dos", u"", u"tres"}));
 }
 
 }  // namespace

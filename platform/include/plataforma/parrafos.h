@@ -12,6 +12,10 @@ VO_EXTERN_C_BEGIN
    line. A null text is reported and gives no line; `ancho_maximo` 0 is reported and taken as
    no limit. */
 ArrCadenaU *parrafos_texto_a_array_u(const WCHAR *texto, ULONG ancho_maximo);
+/* The same, each line break (\n, or \r\n) ending a line: the paragraphs between them are
+   broken as above, and an empty or blank one gives an empty line. A null text is reported and
+   gives no line. */
+ArrCadenaU *parrafos_texto_a_array_con_saltos_de_linea_u(const WCHAR *texto, ULONG ancho_maximo);
 
 VO_EXTERN_C_END
 

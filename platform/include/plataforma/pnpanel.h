@@ -109,6 +109,35 @@ struct Panel_t *pnfondo_panel_icono_cambiable_simple(const char *nombre, struct 
 /* The icon shows `imagen` (taken over) instead; the old image is destroyed and nothing is
    redrawn. A null handle is reported (the image is destroyed). */
 void pnfondo_cambia_datos_imagen_sin_redibujar(struct pnfondo_datos_imagen_t *datos_imagen, struct Imagen_t *imagen);
+/* A changeable icon made with its margins: `imagen` is taken over when `imagen_propia` is 1 and
+   lent otherwise (shown, never destroyed by the panel; the caller keeps it alive as long); the
+   four values are the toolkit's margins (recorded), the colours as above. */
+struct Panel_t *pnfondo_panel_icono_cambiable_ex(const char *nombre, struct Imagen_t *imagen, VOBOOL imagen_propia,
+                                                 ULONG color_fondo, uint16_t valor1, uint16_t valor2, uint16_t valor3,
+                                                 uint16_t valor4, ULONG color_borde,
+                                                 struct pnfondo_datos_imagen_t **datos_imagen);
+/* Borrowed: the component that shows the icon, and the image it shows (null: none). */
+struct Componente_t *pnfondo_get_comp_datos_imagen(struct pnfondo_datos_imagen_t *datos_imagen);
+const struct Imagen_t *pnfondo_get_imagen_datos_imagen(const struct pnfondo_datos_imagen_t *datos_imagen);
+/* The icon shows `imagen` (taken over) and is redrawn; the old image is destroyed only when the
+   icon owned it. */
+void pnfondo_cambia_datos_imagen(struct pnfondo_datos_imagen_t *datos_imagen, struct Imagen_t *imagen);
+/* For tests: the four margins the icon was made with. */
+void pnfondo_get_valores_datos_imagen(const struct pnfondo_datos_imagen_t *datos_imagen, uint16_t valores[4]);
+/* The relief look of `comp`: its background and the shape (the other values are the
+   library's); recorded, with the background set. */
+void pnfondo_set_apariencia_cilindro(struct Componente_t *comp, ULONG color_fondo, double valor1, double valor2,
+                                     ULONG valor3, ULONG valor4, ULONG valor5, double valor6, double valor7,
+                                     ULONG valor8, ULONG valor9, ULONG valor10, ULONG forma);
+/* The flat look with a margin, a frame thickness and colour on each side (left, right, top,
+   bottom); recorded, with the background set (VO_ULONG_NINGUNO: none). */
+void pnfondo_set_apariencia_panel_plano_ex(struct Panel_t *panel, ULONG color_fondo, ULONG margen_izquierda,
+                                           ULONG grosor_izquierda, ULONG color_izquierda, ULONG margen_derecha,
+                                           ULONG grosor_derecha, ULONG color_derecha, ULONG margen_arriba,
+                                           ULONG grosor_arriba, ULONG color_arriba, ULONG margen_abajo,
+                                           ULONG grosor_abajo, ULONG color_abajo);
+/* The kind of frame drawn around the panel (recorded). */
+void pnfondo_set_tipo_marco(struct Panel_t *panel, ULONG tipo_marco);
 
 /* Edit lines: a label and a component, as one panel named after the component. The alignment
    object lines the labels of several lines up in a column. */

@@ -66,4 +66,32 @@ ArrCadenaU *parrafos_texto_a_array_u(const WCHAR *texto, ULONG ancho_maximo)
     return lineas;
 }
 
+ArrCadenaU *parrafos_texto_a_array_con_saltos_de_linea_u(const WCHAR *texto, ULONG ancho_maximo)
+{
+    VO_ASSERT_NO_NULL(texto);
+    if (texto == nullptr)
+        return arr_CreaCADENA_u(0);
+    ArrCadenaU *lineas = arr_CreaCADENA_u(0);
+    std::u16string_view t(texto);
+    size_t inicio = 0;
+    while (true) {
+        size_t salto = t.find(u'\n', inicio);
+        size_t fin = salto == std::u16string_view::npos ? t.size() : salto;
+        std::u16string parrafo(t.substr(inicio, fin - inicio));
+        if (!parrafo.empty() && parrafo.back() == u'\r')
+            parrafo.pop_back();
+        ArrCadenaU *partes = parrafos_texto_a_array_u(parrafo.c_str(), ancho_maximo);
+        ULONG num = arr_NumElemsCADENA_u(partes);
+        if (num == 0)
+            arr_AppendCADENA_u(lineas, u"");
+        for (ULONG i = 0; i < num; ++i)
+            arr_AppendCADENA_u(lineas, arr_GetCADENA_u(partes, i));
+        arr_DestruyeCADENA_u(&partes);
+        if (salto == std::u16string_view::npos)
+            break;
+        inicio = salto + 1;
+    }
+    return lineas;
+}
+
 }  // extern "C"

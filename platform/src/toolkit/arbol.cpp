@@ -18,7 +18,8 @@ Componente_t::Componente_t(tk::Tipo t, const char *n) : tipo(t), nombre(n != nul
 Componente_t::~Componente_t()
 {
     tk::olvida_foco(this);
-    imagen_destruye(&imagen);
+    if (!imagen_prestada)
+        imagen_destruye(&imagen);
     tk::cuenta_destruido();
 }
 

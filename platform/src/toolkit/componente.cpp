@@ -202,7 +202,9 @@ void comp_setIcono(struct Componente_t *comp, struct Imagen_t *imagen)
         return;
     }
     ++comp->valores_por_codigo;
-    imagen_destruye(&comp->imagen);
+    if (!comp->imagen_prestada)
+        imagen_destruye(&comp->imagen);
+    comp->imagen_prestada = false;
     comp->imagen = imagen;
 }
 

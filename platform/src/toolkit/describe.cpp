@@ -98,6 +98,12 @@ void linea(std::ostringstream &os, const Componente_t *c, int nivel)
     if (c->tipo == tk::Tipo::Panel)
         os << " " << disposicion(static_cast<const Panel_t *>(c));
     os << colocacion(c);
+    if (c->tipo == tk::Tipo::Panel) {
+        // Each alignment call in order, a stuck one marked "p".
+        const auto *p = static_cast<const Panel_t *>(c);
+        for (size_t i = 0; i < p->alineaciones.size(); ++i)
+            os << (i == 0 ? " alinea=" : ",") << p->alineaciones[i] << (p->alineaciones_pegadas[i] ? "p" : "");
+    }
     bool es_edit = c->tipo == tk::Tipo::EditTexto || c->tipo == tk::Tipo::EditULong ||
                    c->tipo == tk::Tipo::EditDouble;
     if (!es_edit && !c->texto.empty())

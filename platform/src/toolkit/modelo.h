@@ -223,7 +223,8 @@ struct Componente_t {
     ULONG ancho_maximo = VO_ULONG_NINGUNO;
     ULONG ancho_minimo = 0;
     ULONG alto_minimo = 0;
-    struct Imagen_t *imagen = nullptr;  // owned: the icon or picture it shows
+    struct Imagen_t *imagen = nullptr;  // owned, unless lent: the icon or picture it shows
+    bool imagen_prestada = false;       // `imagen` is lent (pnfondo): not destroyed here
     std::u16string ayuda;
     std::u16string tooltip;
     std::u16string texto;
@@ -282,6 +283,20 @@ struct Panel_t : Componente_t {
     ULONG marco = 0;  // width of its frame in pixels
     Componente_t *pospuesto = nullptr;  // old content of a dynamic panel awaiting its close
     std::map<ULONG, std::pair<ULONG, ULONG>> separacion_columnas;  // column: space before, after
+    std::map<ULONG, std::pair<ULONG, ULONG>> separacion_filas;     // row: space before, after
+    std::vector<bool> alineaciones_pegadas;  // of each alignment code applied: whether it stuck
+    // The base panel library's relief look, its per-side flat look and its frame kind, as given.
+    struct Cilindro {
+        ULONG fondo = 0;
+        ULONG forma = 0;
+    };
+    std::unique_ptr<Cilindro> cilindro;
+    struct PlanoLados {
+        ULONG fondo = 0;
+        ULONG lados[4][3] = {};  // left, right, top, bottom: margin, thickness, colour
+    };
+    std::unique_ptr<PlanoLados> plano_lados;
+    ULONG tipo_marco = 0;
     // The base panel library's flat look (pnfondo_set_apariencia_panel_plano), as given.
     struct AparienciaPlana {
         ULONG tipo = 0;

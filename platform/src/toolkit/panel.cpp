@@ -322,8 +322,10 @@ void panel_setVisible(struct Panel_t *panel, VOBOOL visible)
 
 void panel_alinear(struct Panel_t *panel, ULONG alineacion)
 {
-    if (PANEL(panel) != nullptr)
-        panel->alineaciones.push_back(alineacion);
+    if (PANEL(panel) == nullptr)
+        return;
+    panel->alineaciones.push_back(alineacion);
+    panel->alineaciones_pegadas.push_back(false);
 }
 
 void panel_alinearPegado(struct Panel_t *panel, ULONG alineacion)
@@ -331,6 +333,7 @@ void panel_alinearPegado(struct Panel_t *panel, ULONG alineacion)
     if (PANEL(panel) == nullptr)
         return;
     panel->alineaciones.push_back(alineacion);
+    panel->alineaciones_pegadas.push_back(true);
     panel->pegado = true;
 }
 
@@ -372,6 +375,12 @@ void panel_setSeparacionColumna(struct Panel_t *panel, ULONG columna, ULONG ante
 {
     if (PANEL(panel) != nullptr)
         panel->separacion_columnas[columna] = {antes, despues};
+}
+
+void panel_setSeparacionFila(struct Panel_t *panel, ULONG fila, ULONG antes, ULONG despues)
+{
+    if (PANEL(panel) != nullptr)
+        panel->separacion_filas[fila] = {antes, despues};
 }
 
 }  // extern "C"

@@ -44,6 +44,23 @@ const StText_t *texto_mensaje(const Dialogo_t *dialogo)
 
 }  // namespace
 
+namespace {
+
+VOBOOL separacion(const std::map<ULONG, std::pair<ULONG, ULONG>> &separaciones, ULONG indice, ULONG *antes,
+                  ULONG *despues)
+{
+    auto it = separaciones.find(indice);
+    if (it == separaciones.end())
+        return FALSO;
+    if (antes != nullptr)
+        *antes = it->second.first;
+    if (despues != nullptr)
+        *despues = it->second.second;
+    return CIERTO;
+}
+
+}  // namespace
+
 extern "C" {
 
 tkusuario_t tkusuario_instala(tkusuario_t usuario)
@@ -185,12 +202,37 @@ VOBOOL tkusuario_detalle(const struct Componente_t *comp, tkusuario_detalle_t *d
     detalle->cursor = comp->cursor;
     detalle->tooltip = comp->tooltip.c_str();
     detalle->ancho_maximo = comp->ancho_maximo;
+    detalle->ancho_minimo = comp->ancho_minimo;
+    detalle->alto_minimo = comp->alto_minimo;
+    detalle->tipo_letra = comp->tipo == tk::Tipo::Texto ? static_cast<const StText_t *>(comp)->tipo_letra : VO_ULONG_NINGUNO;
+    detalle->tipo_visibilidad = comp->tipo_visibilidad;
+    detalle->numero_a_la_izquierda = comp->numero_a_la_izquierda ? CIERTO : FALSO;
     if (comp->tipo == tk::Tipo::Panel) {
         const auto *p = static_cast<const Panel_t *>(comp);
         for (int i = 0; i < 4; ++i)
             detalle->margen[i] = p->margen[i];
-        for (size_t i = 0; i < p->alineaciones.size() && i < 4; ++i)
+        for (size_t i = 0; i < p->alineaciones.size() && i < 4; ++i) {
             detalle->alineaciones[i] = p->alineaciones[i];
+            detalle->alineaciones_pegadas[i] = p->alineaciones_pegadas[i] ? CIERTO : FALSO;
+        }
+        if (p->cilindro != nullptr) {
+            detalle->con_cilindro = CIERTO;
+            detalle->cilindro[0] = p->cilindro->fondo;
+            detalle->cilindro[1] = p->cilindro->forma;
+        }
+        if (p->plano_lados != nullptr) {
+            detalle->con_plano_lados = CIERTO;
+            detalle->plano_fondo = p->plano_lados->fondo;
+            for (int lado = 0; lado < 4; ++lado)
+                for (int k = 0; k < 3; ++k)
+                    detalle->plano_lados[lado][k] = p->plano_lados->lados[lado][k];
+        }
+        detalle->tipo_marco = p->tipo_marco;
+        detalle->gradiente_toolbar = p->gradiente_toolbar ? CIERTO : FALSO;
+        detalle->con_scroll = p->scroll ? CIERTO : FALSO;
+        detalle->scroll_valores[0] = p->scroll_valores[0];
+        detalle->scroll_valores[1] = p->scroll_valores[1];
+        detalle->alto_visible = p->alto_visible;
         detalle->num_alineaciones = static_cast<ULONG>(p->alineaciones.size());
         detalle->pegado = p->pegado ? CIERTO : FALSO;
         if (p->apariencia_plana != nullptr) {
@@ -203,6 +245,14 @@ VOBOOL tkusuario_detalle(const struct Componente_t *comp, tkusuario_detalle_t *d
         detalle->imagen_fondo = p->imagen_fondo;
     }
     return CIERTO;
+}
+
+
+VOBOOL tkusuario_separacion_fila(const struct Componente_t *comp, ULONG fila, ULONG *antes, ULONG *despues)
+{
+    if (comp == nullptr || comp->tipo != tk::Tipo::Panel)
+        return FALSO;
+    return separacion(static_cast<const Panel_t *>(comp)->separacion_filas, fila, antes, despues);
 }
 
 VOBOOL tkusuario_separacion_columna(const struct Componente_t *comp, ULONG columna, ULONG *antes, ULONG *despues)

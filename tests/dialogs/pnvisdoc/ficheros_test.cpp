@@ -30,7 +30,7 @@ TEST_F(FicherosDocumento, TheButtonWithItsDescriptionOpensTheFileWithTheDialogAs
                   "      panel \"texto\" caja_horizontal en=(1,0)\n"
                   "        texto \"etiqueta\" texto=\"Fichero\" negrita\n"
                   "        texto \"texto\" texto=\"b.pdf\"\n"
-                  "    panel \"capsula\" caja_vertical\n"
+                  "    panel \"capsula\" caja_vertical alinea=11\n"
                   "      panel \"barra\" caja_horizontal\n"
                   "        toolbar \"toolbar\"\n"
                   "          menu \"ver\" texto=\"Abrir el archivo con su programa asociado\" imagen=16x16\n");
@@ -66,7 +66,7 @@ TEST_F(FicherosDocumento, TheDescriptionSplitsEitherSeparatorAndTheFlagOtherThan
             std::string descrito = d.describe();
             if (*c.carpeta == '\0') {
                 EXPECT_EQ(d.busca("descrip"), nullptr) << descrito;
-                EXPECT_NE(descrito.find("  panel \"capsula\" caja_vertical\n"), std::string::npos) << descrito;
+                EXPECT_NE(descrito.find("  panel \"capsula\" caja_vertical alinea=11\n"), std::string::npos) << descrito;
             } else {
                 EXPECT_NE(descrito.find("texto \"texto\" texto=\"" + std::string(c.carpeta) + "\"\n"),
                           std::string::npos)

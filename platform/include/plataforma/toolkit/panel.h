@@ -74,6 +74,8 @@ void panel_setMarco(struct Panel_t *panel, ULONG ancho);
 /* The space before and after column `columna` of a box or grid (the toolkit's units); a
    second call for the same column replaces the first. */
 void panel_setSeparacionColumna(struct Panel_t *panel, ULONG columna, ULONG antes, ULONG despues);
+/* The same for row `fila`. */
+void panel_setSeparacionFila(struct Panel_t *panel, ULONG fila, ULONG antes, ULONG despues);
 
 /* Layers. */
 void dispcapa_muestraCapa(struct Panel_t *panel, ULONG capa);

@@ -79,12 +79,32 @@ typedef struct tkusuario_detalle_t {
     VOBOOL con_aspecto_plano;      /* pnfondo_set_apariencia_panel_plano was applied: */
     ULONG aspecto_plano[4];        /*   its kind, thickness, background and border */
     const struct Imagen_t *imagen_fondo; /* or null */
+    /* Any component. */
+    ULONG ancho_minimo;            /* comp_setDimMinimaExigida */
+    ULONG alto_minimo;
+    ULONG tipo_letra;              /* of a static text (sttext_setTipoLetra), or VO_ULONG_NINGUNO */
+    ULONG tipo_visibilidad;        /* the last applied (pnpanel), or VO_ULONG_NINGUNO */
+    VOBOOL numero_a_la_izquierda;  /* a numeric edit (edittext_setAlinearIzquierdaEditNumerico) */
+    /* Panels only (zeros otherwise). */
+    VOBOOL alineaciones_pegadas[4]; /* whether each of the first codes applied stuck */
+    VOBOOL con_cilindro;           /* pnfondo_set_apariencia_cilindro was applied: */
+    ULONG cilindro[2];             /*   its background and shape */
+    VOBOOL con_plano_lados;        /* pnfondo_set_apariencia_panel_plano_ex was applied: */
+    ULONG plano_fondo;             /*   its background, */
+    ULONG plano_lados[4][3];       /*   left, right, top, bottom: margin, thickness, colour */
+    ULONG tipo_marco;              /* pnfondo_set_tipo_marco (0: none) */
+    VOBOOL gradiente_toolbar;
+    VOBOOL con_scroll;             /* a scroll panel: */
+    ULONG scroll_valores[2];       /*   the two values it was made with */
+    ULONG alto_visible;
 } tkusuario_detalle_t;
 /* Fills `*detalle`; FALSO (and zeros) for a null component. */
 VOBOOL tkusuario_detalle(const struct Componente_t *comp, tkusuario_detalle_t *detalle);
 /* The space set before and after column `columna` of a panel (panel_setSeparacionColumna);
    FALSO when none was set. */
 VOBOOL tkusuario_separacion_columna(const struct Componente_t *comp, ULONG columna, ULONG *antes, ULONG *despues);
+/* The same for a row (panel_setSeparacionFila). */
+VOBOOL tkusuario_separacion_fila(const struct Componente_t *comp, ULONG fila, ULONG *antes, ULONG *despues);
 /* Borrowed: what holds the component (its panel, or its dialog), or null. */
 struct Componente_t *tkusuario_padre(const struct Componente_t *comp);
 
