@@ -60,9 +60,9 @@ TEST_F(PanelesTexto, NumberedIncidentsShowAnIconBesideTheTitleOverTheNumberedLin
     ArrCadenaU *lineas = lineas_u({"a", "b", "c"});
     EXPECT_EQ(describe(pntexto_panel_incidencias_numeradas_u(u"Incidencias de la obra", lineas)),
               "  panel \"Panel Incidencias\" caja_horizontal\n"
-              "    panel \"imagen\" caja_vertical marco=3\n"
+              "    panel \"imagen\" caja_vertical alinea=2 marco=3\n"
               "      texto \"icono\" imagen=32x32\n"
-              "    panel \"titulo_y_incidencias\" caja_vertical\n"
+              "    panel \"titulo_y_incidencias\" caja_vertical alinea=0\n"
               "      texto \"texto\" texto=\"Incidencias de la obra\"\n"
               "      panel \"grid_incidencias\" grid 3x1\n"
               "        texto \"texto\" en=(0,0) texto=\"1. a\"\n"
