@@ -315,3 +315,79 @@ TEST_F(ArraysTest, ComparisonsOfWholeArrays)
 }
 
 }  // namespace
+
+namespace {
+
+VOBOOL mismo_entero(const int *a, const int *b)
+{
+    return a == b ? CIERTO : FALSO;
+}
+
+// A fixed-seed run of edits at arbitrary and at repeated positions, compared with a vector
+// after each one: the gap the array keeps at its last edit never shows.
+TEST_F(ArraysTest, PointerArrayEditsAnywhereReadAsAPlainArray)
+{
+    static int valores[64];
+    ArrPuntero *array = arr_CreaPunteroConTipo(3, int);
+    std::vector<void *> modelo(3, nullptr);
+    uint32_t semilla = 12345;
+    auto azar = [&](uint32_t n) {
+        semilla = semilla * 1103515245u + 12345u;
+        return n == 0 ? 0u : (semilla >> 8) % n;
+    };
+    for (int paso = 0; paso < 3000; ++paso) {
+        ULONG n = static_cast<ULONG>(modelo.size());
+        void *v = &valores[azar(64)];
+        switch (azar(6)) {
+        case 0:
+        case 1: {
+            ULONG p = azar(n + 1);
+            nousar_arr_insertar_puntero(array, "int", p, v);
+            modelo.insert(modelo.begin() + p, v);
+            // A run at advancing positions, as a list opens a row.
+            for (ULONG k = 1; k <= azar(4); ++k) {
+                nousar_arr_insertar_puntero(array, "int", p + k, v);
+                modelo.insert(modelo.begin() + p + k, v);
+            }
+            break;
+        }
+        case 2:
+            if (n > 0) {
+                ULONG p = azar(n);
+                // A run at one position, as a list closes a row.
+                for (ULONG k = 0; k <= azar(3) && p < modelo.size(); ++k) {
+                    nousar_arr_borrar_puntero(array, "int", p, nullptr);
+                    modelo.erase(modelo.begin() + p);
+                }
+            }
+            break;
+        case 3:
+            if (n > 0) {
+                ULONG p = azar(n);
+                nousar_arr_set_puntero(array, "int", p, v);
+                modelo[p] = v;
+            }
+            break;
+        case 4:
+            nousar_arr_append_puntero(array, "int", v);
+            modelo.push_back(v);
+            break;
+        default:
+            if (azar(20) == 0) {
+                ULONG m = azar(n + 1);
+                nousar_arr_reduce_tamanyo_puntero(array, "int", m, nullptr);
+                modelo.resize(m);
+            }
+            break;
+        }
+        ASSERT_EQ(nousar_arr_num_elems_puntero(array, "int"), modelo.size()) << "step " << paso;
+        for (ULONG i = 0; i < modelo.size(); ++i)
+            ASSERT_EQ(nousar_arr_get_puntero(array, "int", i), modelo[i]) << "step " << paso << ", index " << i;
+    }
+    ArrPuntero *copia = nousar_arr_copia_puntero(array, "int", nullptr);
+    EXPECT_EQ(nousar_arr_son_iguales_puntero(array, copia, "int", VO_IGUALES(mismo_entero)), CIERTO);
+    nousar_arr_destruye_puntero(&copia, "int", nullptr);
+    nousar_arr_destruye_puntero(&array, "int", nullptr);
+}
+
+}  // namespace

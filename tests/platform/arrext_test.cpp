@@ -2,6 +2,9 @@
 
 #include <orvanes2_testing/entorno_limpio.h>
 
+#include <plataforma/matematicas.h>
+
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -76,6 +79,52 @@ TEST_F(ArrextTest, ReadyComparisons)
     EXPECT_EQ(ebamath_compara_dos_parejas_ulong(3, 4, 3, 4), 0);
     int v[2];
     EXPECT_LT(ebamath_nousar_compara_dos_punteros(&v[0], &v[1]), 0);
+}
+
+}  // namespace
+
+namespace {
+
+struct Medida {
+    double valor;
+    int llegada;
+};
+
+int compara_con_tolerancia(const void *, const struct Medida *a, const struct Medida *b)
+{
+    return vemomath_compara_doubles(a->valor, b->valor, 0.5);
+}
+
+// A tolerance makes equality intransitive (0 = 0.4 = 0.8, yet 0 < 0.8), which the standard
+// library's stable sort does not allow: this one still gives each element exactly once.
+TEST_F(ArrextTest, SortWithATolerantComparisonGivesEveryElementOnce)
+{
+    std::vector<Medida> medidas;
+    for (int i = 0; i < 200; ++i)
+        medidas.push_back({static_cast<double>((i * 37) % 50) * 0.4, i});
+    ArrPuntero *array = arr_CreaPunteroST(0, Medida);
+    for (Medida &m : medidas)
+        arr_AppendPunteroST(array, &m, Medida);
+    ebaarray_nousar_arr_QSortPunteroST_ConDatoExtra(array, nullptr, VO_COMPARA_CON_DATO(compara_con_tolerancia),
+                                                   "struct Medida");
+    std::vector<bool> visto(medidas.size(), false);
+    for (ULONG i = 0; i < arr_NumElemsPunteroST(array, Medida); ++i) {
+        const Medida *m = arr_GetPunteroConTipo(array, i, struct Medida);
+        EXPECT_FALSE(visto[m->llegada]);
+        visto[m->llegada] = true;
+    }
+    EXPECT_EQ(std::count(visto.begin(), visto.end(), true), 200);
+    arr_DestruyePunteroConTipo(&array, struct Medida);
+
+    // Exact keys through the C++ form: the same order as std::stable_sort.
+    std::vector<std::pair<int, int>> a;
+    for (int i = 0; i < 1000; ++i)
+        a.push_back({(i * 7919) % 97, i});
+    std::vector<std::pair<int, int>> b = a;
+    auto menor = [](const std::pair<int, int> &x, const std::pair<int, int> &y) { return x.first < y.first; };
+    ebaarray_ordena_estable(a.data(), a.size(), menor);
+    std::stable_sort(b.begin(), b.end(), menor);
+    EXPECT_EQ(a, b);
 }
 
 }  // namespace

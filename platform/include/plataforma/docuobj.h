@@ -12,6 +12,7 @@
 #define PLATAFORMA_DOCUOBJ_H
 
 #include <plataforma/arrays.h>
+#include <plataforma/imagen.h>
 #include <plataforma/toolkit/tipos.h>
 #include <plataforma/vobase.h>
 
@@ -63,6 +64,16 @@ void docuobj_setEstiloSimple(struct Documento_t *objeto, struct Estilo_t **estil
 /* Returns a new table cell holding a copy of the 8-bit text `texto` (required), destroyed with
    docuobj_destruye unless a table takes it over. */
 struct Documento_t *docuobj_creaCelda(const char *texto);
+/* The same with a wide text; the empty text gives an empty cell. */
+struct Documento_t *docuobju_creaCelda(const WCHAR *texto);
+/* docuobj_destruye, under the name the wide-text callers use (a table's cell destroyer). */
+void docuobju_destruye(struct Documento_t **documento);
+/* Sets the style as docuobj_setEstiloSimple does. */
+void docuobju_setEstiloSimple(struct Documento_t *objeto, struct Estilo_t **estilo);
+/* The image `*imagen` (required; taken over and cleared) as an object `ancho` x `alto` units
+   of the library; describe prints its load name and the three numbers. `reservado` is 0. */
+void docuobju_anadeObjetoImagen(struct Documento_t *contenedor, struct Imagen_t **imagen, ULONG reservado,
+                                ULONG ancho, ULONG alto);
 
 /* ---- Document tables ---- */
 
@@ -79,6 +90,25 @@ struct TablaDocumento_t *nousar_tabla_crea(docuobj_FPtr_destruye_celda destruye_
    destroyed. */
 void nousar_tabla_anade_celda(struct TablaDocumento_t *tabla, struct Documento_t *celda, ULONG fila, ULONG columna,
                               ULONG estilo, ULONG opcion);
+/* Places `celda` as nousar_tabla_anade_celda does, in zone `zona` of the table (1 the header,
+   7 the body, where the zone-less operations work; each zone numbers its own rows). */
+void nousar_tabla_anade_celda_en_zona(struct TablaDocumento_t *tabla, struct Documento_t *celda, ULONG fila,
+                                      ULONG columna, ULONG estilo, ULONG opcion, ULONG zona);
+/* The two margins of every cell (in the library's order). */
+void nousar_tabla_set_margenes_celdas_defecto(struct TablaDocumento_t *tabla, ULONG margen1, ULONG margen2);
+/* The margins, or the background 0xRRGGBB, of the cells placed from (fila1, columna1) to
+   (fila2, columna2) of the zone (the body without one). Cells placed later keep the default.
+   Like every edit, on a closed table it is reported and does nothing. */
+void nousar_tabla_set_margenes_celda(struct TablaDocumento_t *tabla, ULONG fila1, ULONG columna1, ULONG fila2,
+                                     ULONG columna2, ULONG margen1, ULONG margen2, ULONG zona);
+void nousar_tabla_establece_color_celdas_zona(struct TablaDocumento_t *tabla, ULONG fila1, ULONG columna1,
+                                              ULONG fila2, ULONG columna2, ULONG rgb, ULONG zona);
+void nousar_tabla_establece_color_celdas(struct TablaDocumento_t *tabla, ULONG fila1, ULONG columna1, ULONG fila2,
+                                         ULONG columna2, ULONG rgb);
+/* A horizontal line across the table above row `fila` of the zone; the two values are kept as
+   given. */
+void nousar_tabla_linea_horizontal_completa(struct TablaDocumento_t *tabla, ULONG fila, ULONG zona, ULONG valor1,
+                                            ULONG valor2);
 /* Draws every grid line of the table; `opcion` is 0 at every call. */
 void nousar_tabla_todas_las_lineas(struct TablaDocumento_t *tabla, ULONG opcion);
 /* Finishes the table: no cell is placed after it. */
@@ -87,11 +117,15 @@ void nousar_tabla_cerrar(struct TablaDocumento_t *tabla);
    `objeto` (may be null) receives the table's object, borrowed from the document. */
 void docuobj_anadeObjetoTabla(struct Documento_t *documento, struct TablaDocumento_t **tabla,
                               struct Documento_t **objeto);
+void docuobju_anadeObjetoTabla(struct Documento_t *documento, struct TablaDocumento_t **tabla,
+                               struct Documento_t **objeto);
 
 /* ---- Styles and fonts ---- */
 
 /* Returns a new section style of the seven values, kept as given; their effect is the
    library's. Taken over by docuobj_setEstiloSimple. */
+/* Returns a new cell style of the two values (a table's width: 1, 1 spans the page). */
+struct Estilo_t *estilo_creaEstiloCelda(ULONG valor1, ULONG valor2);
 struct Estilo_t *estilo_creaEstiloApartado(ULONG valor1, ULONG valor2, ULONG valor3, ULONG valor4, ULONG valor5,
                                            ULONG valor6, ULONG valor7);
 /* Returns a new font of the panels at `tamano` points. `reservado` is 0. Taken over by
@@ -112,10 +146,12 @@ ArrCadena *docurtf_genera_rtf_para_pantalla(struct Dialogo_t *dialogo, const str
 /* Returns a new UTF-8 text of the document, one line per object indented two blanks a level,
    freed with vemostr_destruye; null is reported and gives null. A line is the object's kind
    ("documento", "texto", "parrafo", "texto_listado", "recuadro_gris_claro", "salto_de_linea",
-   "medio_salto_de_linea", "tipo_letra", "celda", "tabla" with "todas_las_lineas" and
-   "cerrada" when so), its text between quotes (\n, \t, \", \\ escaped), "valores" and the
-   numbers its maker was given, "estilo" and a style, "enlace" and a linked file; each cell of a
-   table is "celda <row>,<column> estilo <style>" (and "opcion <n>" when not 0) above its
+   "medio_salto_de_linea", "tipo_letra", "imagen", "celda", "tabla" with "todas_las_lineas",
+   "cerrada" and "margenes <1>,<2>" when so), its text between quotes (\n, \t, \", \\
+   escaped; an image's load name), "valores" and the numbers its maker was given, "estilo" and
+   a style, "enlace" and a linked file; a table's lines are "linea_horizontal fila <r> zona
+   <z>", and each cell "celda <row>,<column> estilo <style>" (with "opcion <n>" when not 0,
+   "zona <z>" outside the body, "margenes <1>,<2>" and "fondo 0xrrggbb" when set) above its
    content. For tests. */
 char *docuobj_describe(const struct Documento_t *documento);
 

@@ -19,6 +19,10 @@ void listdocu_append_titulo_con_recuadro_gris_claro_u(const WCHAR *titulo, ULONG
 /* A paragraph of `texto` ("parrafo"); `*parrafo` (when `parrafo` is not null) receives it,
    borrowed, for use as a container. */
 void listdocu_append_parrafo_u(const WCHAR *texto, struct Documento_t *contenedor, struct Documento_t **parrafo);
+/* The text `*texto` (required; taken over and cleared) as a paragraph of a text of kind
+   `tipo` ("texto_listado"), `valor1` and `valor2` kept as given. */
+void listdocu_append_texto_original_u(WCHAR **texto, ULONG tipo, ULONG valor1, ULONG valor2,
+                                      struct Documento_t *contenedor);
 /* A paragraph of a text of kind `tipo` with `alineacion` (0 left, 1 centre, 2 right, 3 justified)
    ("texto_listado"); its RTF gives the paragraph the style number `tipo`. */
 void listexto_append_texto(const char *texto, ULONG tipo, ULONG valor1, ULONG alineacion, ULONG valor2,

@@ -283,6 +283,39 @@ ULONG pnscrollview_tipo_scrollbar_RECT_o_WINDOWS(void);
 struct Panel_t *pnscrollview_crea(struct Panel_t *panel, ULONG tipo_scrollbar, ULONG valor1, ULONG valor2,
                                   ULONG valor3, ULONG alto_visible);
 
+/* ---- Text search (pnbustxt_*) ----
+   A search list holds lines of three texts and an icon. Its panel shows them under an edit
+   "texto": typing keeps the lines any of whose texts contains what was typed, letter case and
+   accents aside, in a list "lineas" of three columns; the user picks one. */
+struct pnbustxt_t;
+/* Returns a new empty search list, owned by the caller until pnbustxt_panel takes it. */
+struct pnbustxt_t *pnbustxt_crea_vacio(void);
+/* The titles of the columns of the first text, the second text, the number and the third text
+   (copied; null is empty); the number is kept, not shown. */
+void pnbustxt_set_atributo_titulos_columnas(struct pnbustxt_t *lista, const WCHAR *titulo1, const WCHAR *titulo2,
+                                            const WCHAR *titulo3, const WCHAR *titulo4);
+/* Appends `texto` (null or empty: nothing) to the path `*ruta` (required; a text of the string
+   library, null is empty), which is replaced by a new text with " > " between the levels. */
+void pnbustxt_concatena_ruta_busqueda(WCHAR **ruta, const WCHAR *texto);
+/* Appends a line: the three texts copied (null is empty), `icono` (may be null) taken over,
+   the three numbers kept as given. A null list is reported and the icon destroyed. */
+void pnbustxt_append_texto(struct pnbustxt_t *lista, const WCHAR *texto1, const WCHAR *texto2, ULONG valor1,
+                           const WCHAR *texto3, struct Imagen_t *icono, ULONG valor2, ULONG valor3);
+ULONG pnbustxt_num_lineas(const struct pnbustxt_t *lista);
+/* Returns a new search panel that takes `lista` over, with `texto_inicial` (copied; may be
+   null) typed and the line `*ind_linea` chosen (none, a line past the last or one filtered out:
+   none chosen). On acceptance `*ind_linea` (borrowed; may be null) receives the chosen line's
+   index among all lines, or VO_ULONG_NINGUNO when none is chosen. The reserved values are the
+   callers' 1 and 0. */
+struct Panel_t *pnbustxt_panel(struct pnbustxt_t *lista, const WCHAR *texto_inicial, ULONG *ind_linea,
+                               VOBOOL reservado1, ULONG reservado2);
+/* Runs a modal dialog `id` (OK and Cancel, titled "Buscar") over `panel`, taken over, and
+   answers 1 when it was accepted. `reservado` is 0. */
+VOBOOL pnbustxt_lanza_dialogo_buscar(const char *id, struct Dialogo_t *padre, ULONG reservado, struct Panel_t *panel);
+/* A new image of the search button ("buscar"), owned by the caller; and its tooltip, borrowed. */
+struct Imagen_t *pnbustxt_icono_boton_buscar(void);
+const WCHAR *pnbustxt_texto_boton_buscar(void);
+
 VO_EXTERN_C_END
 
 #endif

@@ -21,6 +21,8 @@ VO_EXTERN_C_BEGIN
 /* The hourglass: 1 shows it, 0 hides it. */
 void toolkit_setReloj(VOBOOL visible);
 VOBOOL toolkit_getReloj(void);
+/* How many times it was shown (a 1 while hidden), since the counters were last reset. */
+ULONG toolkit_num_relojes_mostrados(void);
 
 /* Work counters, for tests and benchmarks. */
 ULONG toolkit_num_componentes_creados(void);

@@ -27,10 +27,30 @@ struct ArrULong_t {
 struct ArrBool_t {
     std::vector<VOBOOL> elementos;
 };
+// Typed pointer arrays keep a gap where they were last edited: a run of insertions at
+// advancing positions, or of removals at one position, moves nothing but the gap, so a toolkit
+// list that opens or closes k lines costs O(k) rather than O(k x lines below). Index reads
+// translate across the gap.
 struct ArrPuntero_t {
-    std::vector<void *> elementos;
-    bool con_tipo;
+    bool con_tipo = false;
     std::string tipo;
+
+    size_t size() const { return buf_.size() - (fin_ - ini_); }
+    void *&operator[](size_t i) { return i < ini_ ? buf_[i] : buf_[i + (fin_ - ini_)]; }
+    void *operator[](size_t i) const { return i < ini_ ? buf_[i] : buf_[i + (fin_ - ini_)]; }
+    void inserta(size_t posicion, void *elemento);
+    void *quita(size_t posicion);
+    // Keeps the first `num` elements (the caller has dealt with the rest).
+    void reduce(size_t num);
+    // The elements in order, the gap closed: valid until the next edit.
+    std::vector<void *> &contiguos();
+
+private:
+    void mueve_hueco(size_t posicion);
+
+    std::vector<void *> buf_;
+    size_t ini_ = 0;  // the gap is [ini_, fin_) of buf_
+    size_t fin_ = 0;
 };
 
 namespace arreglo {

@@ -5,6 +5,56 @@
 // Typed pointer arrays. The array never owns its elements; the operations that drop them
 // take the destroyer.
 
+void ArrPuntero_t::mueve_hueco(size_t posicion)
+{
+    if (posicion < ini_) {
+        std::move_backward(buf_.begin() + static_cast<std::ptrdiff_t>(posicion),
+                           buf_.begin() + static_cast<std::ptrdiff_t>(ini_), buf_.begin() + static_cast<std::ptrdiff_t>(fin_));
+        fin_ -= ini_ - posicion;
+        ini_ = posicion;
+    } else if (posicion > ini_) {
+        size_t n = posicion - ini_;
+        std::move(buf_.begin() + static_cast<std::ptrdiff_t>(fin_), buf_.begin() + static_cast<std::ptrdiff_t>(fin_ + n),
+                  buf_.begin() + static_cast<std::ptrdiff_t>(ini_));
+        ini_ = posicion;
+        fin_ += n;
+    }
+}
+
+void ArrPuntero_t::inserta(size_t posicion, void *elemento)
+{
+    if (ini_ == fin_) {
+        // A new gap of half the size, so that growing stays amortised O(1).
+        size_t hueco = std::max<size_t>(8, size() / 2);
+        buf_.insert(buf_.begin() + static_cast<std::ptrdiff_t>(posicion), hueco, nullptr);
+        ini_ = posicion;
+        fin_ = posicion + hueco;
+    } else {
+        mueve_hueco(posicion);
+    }
+    buf_[ini_++] = elemento;
+}
+
+void *ArrPuntero_t::quita(size_t posicion)
+{
+    mueve_hueco(posicion);
+    return buf_[fin_++];
+}
+
+void ArrPuntero_t::reduce(size_t num)
+{
+    contiguos().resize(num);
+    ini_ = fin_ = num;
+}
+
+std::vector<void *> &ArrPuntero_t::contiguos()
+{
+    mueve_hueco(size());
+    buf_.resize(ini_);
+    fin_ = ini_;
+    return buf_;
+}
+
 namespace {
 
 // The array is present and holds elements of `tipo` (a null type, on either side, is not
@@ -34,18 +84,31 @@ void destruye_elemento(void *elemento, vo_destructor_t destructor)
 
 void destruye_desde(ArrPuntero *array, size_t desde, vo_destructor_t destructor)
 {
-    for (size_t i = desde; i < array->elementos.size(); ++i)
-        destruye_elemento(array->elementos[i], destructor);
-    array->elementos.resize(desde);
+    for (size_t i = desde; i < array->size(); ++i)
+        destruye_elemento((*array)[i], destructor);
+    array->reduce(desde);
 }
 
+// First index whose element matches, or none; with `unica`, a second match is reported.
 ULONG busca(const ArrPuntero *array, const char *tipo, const void *clave, vo_iguales_t iguales, bool unica)
 {
     VO_ASSERT_NO_NULL(iguales);
     if (iguales == nullptr || !es_valido(array, tipo))
         return VO_ULONG_NINGUNO;
-    return arreglo::busca(array, 0, unica,
-                          [&](const void *e) { return e != nullptr && iguales(e, clave) == CIERTO; });
+    ULONG encontrado = VO_ULONG_NINGUNO;
+    ULONG num_coincidencias = 0;
+    for (size_t i = 0; i < array->size() && num_coincidencias < 2; ++i) {
+        const void *e = (*array)[i];
+        if (e == nullptr || iguales(e, clave) != CIERTO)
+            continue;
+        if (num_coincidencias++ == 0)
+            encontrado = arreglo::num_elems(i);
+        if (!unica)
+            break;
+    }
+    if (unica)
+        VO_ASSERT(num_coincidencias <= 1);
+    return encontrado;
 }
 
 }  // namespace
@@ -54,7 +117,11 @@ extern "C" {
 
 ArrPuntero *nousar_arr_crea_puntero(ULONG num, const char *tipo)
 {
-    auto *array = new ArrPuntero_t{std::vector<void *>(num, nullptr), tipo != nullptr, tipo != nullptr ? tipo : ""};
+    auto *array = new ArrPuntero_t;
+    array->con_tipo = tipo != nullptr;
+    array->tipo = tipo != nullptr ? tipo : "";
+    for (ULONG i = 0; i < num; ++i)
+        array->inserta(i, nullptr);
     return array;
 }
 
@@ -69,7 +136,7 @@ void nousar_arr_destruye_puntero(ArrPuntero **array, const char *tipo, vo_destru
 
 ULONG nousar_arr_num_elems_puntero(const ArrPuntero *array, const char *tipo)
 {
-    return es_valido(array, tipo) ? arreglo::num_elems(array->elementos.size()) : 0;
+    return es_valido(array, tipo) ? arreglo::num_elems(array->size()) : 0;
 }
 
 ULONG arr_NumElemsPuntero(const ArrPuntero *array)
@@ -79,41 +146,39 @@ ULONG arr_NumElemsPuntero(const ArrPuntero *array)
 
 void *nousar_arr_get_puntero(const ArrPuntero *array, const char *tipo, ULONG ind)
 {
-    if (!es_valido(array, tipo) || !arreglo::indice_valido(ind, array->elementos.size()))
+    if (!es_valido(array, tipo) || !arreglo::indice_valido(ind, array->size()))
         return nullptr;
-    return array->elementos[ind];
+    return (*array)[ind];
 }
 
 void nousar_arr_append_puntero(ArrPuntero *array, const char *tipo, const void *elemento)
 {
     if (es_valido(array, tipo))
-        array->elementos.push_back(const_cast<void *>(elemento));
+        array->inserta(array->size(), const_cast<void *>(elemento));
 }
 
 void nousar_arr_insertar_puntero(ArrPuntero *array, const char *tipo, ULONG ind, const void *elemento)
 {
-    if (es_valido(array, tipo) && arreglo::posicion_valida(ind, array->elementos.size()))
-        array->elementos.insert(array->elementos.begin() + ind, const_cast<void *>(elemento));
+    if (es_valido(array, tipo) && arreglo::posicion_valida(ind, array->size()))
+        array->inserta(ind, const_cast<void *>(elemento));
 }
 
 void nousar_arr_set_puntero(ArrPuntero *array, const char *tipo, ULONG ind, const void *elemento)
 {
-    if (es_valido(array, tipo) && arreglo::indice_valido(ind, array->elementos.size()))
-        array->elementos[ind] = const_cast<void *>(elemento);
+    if (es_valido(array, tipo) && arreglo::indice_valido(ind, array->size()))
+        (*array)[ind] = const_cast<void *>(elemento);
 }
 
 void nousar_arr_borrar_puntero(ArrPuntero *array, const char *tipo, ULONG ind, vo_destructor_t destructor)
 {
-    if (!es_valido(array, tipo) || !arreglo::indice_valido(ind, array->elementos.size()))
+    if (!es_valido(array, tipo) || !arreglo::indice_valido(ind, array->size()))
         return;
-    void *elemento = array->elementos[ind];
-    array->elementos.erase(array->elementos.begin() + ind);
-    destruye_elemento(elemento, destructor);
+    destruye_elemento(array->quita(ind), destructor);
 }
 
 void nousar_arr_reduce_tamanyo_puntero(ArrPuntero *array, const char *tipo, ULONG num, vo_destructor_t destructor)
 {
-    if (es_valido(array, tipo) && arreglo::posicion_valida(num, array->elementos.size()))
+    if (es_valido(array, tipo) && arreglo::posicion_valida(num, array->size()))
         destruye_desde(array, num, destructor);
 }
 
@@ -121,10 +186,11 @@ ArrPuntero *nousar_arr_copia_puntero(const ArrPuntero *array, const char *tipo, 
 {
     if (!es_valido(array, tipo))
         return nullptr;
-    auto *nueva = new ArrPuntero_t{{}, array->con_tipo, array->tipo};
-    nueva->elementos.reserve(array->elementos.size());
-    for (void *elemento : array->elementos)
-        nueva->elementos.push_back(copia_elemento(elemento, copia));
+    auto *nueva = new ArrPuntero_t;
+    nueva->con_tipo = array->con_tipo;
+    nueva->tipo = array->tipo;
+    for (size_t i = 0; i < array->size(); ++i)
+        nueva->inserta(i, copia_elemento((*array)[i], copia));
     return nueva;
 }
 
@@ -133,11 +199,11 @@ void nousar_arr_concatena_puntero(ArrPuntero *destino, ArrPuntero *origen, const
     if (!es_valido(destino, tipo) || !es_valido(origen, tipo))
         return;
     // Taken out first, so that an array concatenated to itself is read once.
-    std::vector<void *> elementos = origen->elementos;
+    std::vector<void *> elementos = origen->contiguos();
     if (copia == nullptr)
-        origen->elementos.clear();
+        origen->reduce(0);
     for (void *elemento : elementos)
-        destino->elementos.push_back(copia_elemento(elemento, copia));
+        destino->inserta(destino->size(), copia_elemento(elemento, copia));
 }
 
 VOBOOL nousar_arr_son_iguales_puntero(const ArrPuntero *array1, const ArrPuntero *array2, const char *tipo,
@@ -150,7 +216,12 @@ VOBOOL nousar_arr_son_iguales_puntero(const ArrPuntero *array1, const ArrPuntero
     auto coinciden = [iguales](const void *a, const void *b) {
         return a == nullptr || b == nullptr ? a == b : iguales(a, b) == CIERTO;
     };
-    return arreglo::iguales_uno_a_uno(array1, array2, coinciden) ? CIERTO : FALSO;
+    if (array1->size() != array2->size())
+        return FALSO;
+    for (size_t i = 0; i < array1->size(); ++i)
+        if (!coinciden((*array1)[i], (*array2)[i]))
+            return FALSO;
+    return CIERTO;
 }
 
 VOBOOL nousar_arr_existe_puntero(const ArrPuntero *array, const char *tipo, const void *clave,
@@ -175,7 +246,7 @@ const void *nousar_arr_dame_unica_estructura_const(const ArrPuntero *array, cons
                                                    vo_iguales_t iguales)
 {
     ULONG ind = busca(array, nullptr, clave, iguales, true);
-    return ind != VO_ULONG_NINGUNO ? array->elementos[ind] : nullptr;
+    return ind != VO_ULONG_NINGUNO ? (*array)[ind] : nullptr;
 }
 
 }  // extern "C"

@@ -21,8 +21,8 @@ extern "C" void ebaarray_nousar_arr_QSortPunteroST_ConDatoExtra(ArrPuntero *arra
     elementos.reserve(num);
     for (ULONG i = 0; i < num; ++i)
         elementos.push_back(nousar_arr_get_puntero(array, tipo, i));
-    std::stable_sort(elementos.begin(), elementos.end(),
-                     [&](const void *a, const void *b) { return compara(dato, a, b) < 0; });
+    ebaarray_ordena_estable(elementos.data(), elementos.size(),
+                            [&](const void *a, const void *b) { return compara(dato, a, b) < 0; });
     for (ULONG i = 0; i < num; ++i)
         nousar_arr_set_puntero(array, tipo, i, elementos[i]);
 }

@@ -10,6 +10,8 @@
 
 #include <plataforma/asercion.h>
 
+#include <cstdio>
+
 namespace {
 
 const char *nombre_tipo(Documento_t::Tipo tipo)
@@ -26,6 +28,7 @@ const char *nombre_tipo(Documento_t::Tipo tipo)
     case Tipo::medio_salto_de_linea: return "medio_salto_de_linea";
     case Tipo::tipo_letra: return "tipo_letra";
     case Tipo::recuadro_gris_claro: return "recuadro_gris_claro";
+    case Tipo::imagen: return "imagen";
     }
     return "?";
 }
@@ -52,7 +55,8 @@ std::string detalles(const Documento_t &nodo)
     std::string r;
     if (nodo.tipo == Documento_t::Tipo::documento)
         r += " " + tk::entre_comillas(cp1252::a_utf16(nodo.nombre));
-    if (con_texto(nodo.tipo))
+    // An image's load name is no text of the document.
+    if (con_texto(nodo.tipo) || nodo.tipo == Documento_t::Tipo::imagen)
         r += " " + tk::entre_comillas(nodo.texto);
     if (!nodo.valores.empty())
         r += " valores " + lista(nodo.valores);
@@ -72,12 +76,24 @@ void describe(const Documento_t &nodo, int nivel, std::string &salida)
     std::string sangria(static_cast<size_t>(nivel) * 2, ' ');
     if (nodo.tipo == Documento_t::Tipo::tabla) {
         const TablaDocumento_t &tabla = *nodo.tabla;
+        auto margenes = [](bool con, ULONG m1, ULONG m2) {
+            return con ? " margenes " + std::to_string(m1) + "," + std::to_string(m2) : std::string();
+        };
         salida += sangria + "tabla" + (tabla.todas_las_lineas ? " todas_las_lineas" : "") +
-                  (tabla.cerrada ? " cerrada" : "") + detalles(nodo) + "\n";
+                  (tabla.cerrada ? " cerrada" : "") + margenes(tabla.con_margenes, tabla.margen1, tabla.margen2) +
+                  detalles(nodo) + "\n";
+        for (const TablaDocumento_t::Linea &linea : tabla.lineas)
+            salida += sangria + "  linea_horizontal fila " + std::to_string(linea.fila) + " zona " +
+                      std::to_string(linea.zona) + "\n";
         for (const TablaDocumento_t::Celda &celda : tabla.celdas) {
+            char color[16];
+            std::snprintf(color, sizeof color, " fondo 0x%06x", celda.color);
             salida += sangria + "  celda " + std::to_string(celda.fila) + "," + std::to_string(celda.columna) +
                       " estilo " + std::to_string(celda.estilo) +
-                      (celda.opcion != 0 ? " opcion " + std::to_string(celda.opcion) : "") + "\n";
+                      (celda.opcion != 0 ? " opcion " + std::to_string(celda.opcion) : "") +
+                      (celda.zona != TablaDocumento_t::ZONA_CUERPO ? " zona " + std::to_string(celda.zona) : "") +
+                      margenes(celda.con_margenes, celda.margen1, celda.margen2) + (celda.con_color ? color : "") +
+                      "\n";
             for (const auto &objeto : celda.contenido->objetos)
                 describe(*objeto, nivel + 2, salida);
         }

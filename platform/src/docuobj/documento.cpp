@@ -6,6 +6,7 @@
 
 #include <plataforma/asercion.h>
 #include <plataforma/cadenas.h>
+#include <plataforma/imagen.h>
 
 #include "../unicode/cp1252.h"
 
@@ -169,6 +170,48 @@ struct Documento_t *docuobj_creaCelda(const char *texto)
     Documento_t *celda = docuobj_detalle::nuevo_vivo(Documento_t::Tipo::celda);
     docuobj_anadeObjetoTexto(celda, texto, nullptr);
     return celda;
+}
+
+void docuobju_setEstiloSimple(struct Documento_t *objeto, struct Estilo_t **estilo)
+{
+    docuobj_setEstiloSimple(objeto, estilo);
+}
+
+struct Documento_t *docuobju_creaCelda(const WCHAR *texto)
+{
+    VO_ASSERT_NO_NULL(texto);
+    if (texto == nullptr)
+        return nullptr;
+    Documento_t *celda = docuobj_detalle::nuevo_vivo(Documento_t::Tipo::celda);
+    // The empty text makes an empty cell, to be filled.
+    if (texto[0] != 0)
+        docuobju_anadeObjetoTexto(celda, texto, nullptr);
+    return celda;
+}
+
+void docuobju_destruye(struct Documento_t **documento)
+{
+    docuobj_destruye(documento);
+}
+
+void docuobju_anadeObjetoImagen(struct Documento_t *contenedor, struct Imagen_t **imagen, ULONG reservado,
+                                ULONG ancho, ULONG alto)
+{
+    VO_ASSERT(imagen != NULL && *imagen != NULL);
+    if (imagen == nullptr || *imagen == nullptr)
+        return;
+    if (HAY_CONTENEDOR(contenedor)) {
+        const char *nombre = imagen_nombre(*imagen);
+        Documento_t *nodo = docuobj_detalle::anade_texto(contenedor, Documento_t::Tipo::imagen,
+                                                         cp1252::a_utf16(nombre != nullptr ? nombre : ""));
+        nodo->valores = {static_cast<double>(reservado), static_cast<double>(ancho), static_cast<double>(alto)};
+    }
+    imagen_destruye(imagen);
+}
+
+struct Estilo_t *estilo_creaEstiloCelda(ULONG valor1, ULONG valor2)
+{
+    return new Estilo_t{"celda", {valor1, valor2}};
 }
 
 struct Estilo_t *estilo_creaEstiloApartado(ULONG valor1, ULONG valor2, ULONG valor3, ULONG valor4, ULONG valor5,

@@ -30,6 +30,7 @@ struct Documento_t {
         medio_salto_de_linea,
         tipo_letra,
         recuadro_gris_claro,  // a listing's title in a light-grey box
+        imagen,               // an image, its load name in `texto`, its sizes in `valores`
     };
     Tipo tipo = Tipo::documento;
     std::string nombre;                  // of a document
@@ -44,17 +45,36 @@ struct Documento_t {
 };
 
 struct TablaDocumento_t {
+    // The zone of the body; the zone-less operations place and colour there.
+    static constexpr ULONG ZONA_CUERPO = 7;
     struct Celda {
         ULONG fila;
         ULONG columna;
         ULONG estilo;
         ULONG opcion;
         Documento_t *contenido;  // owned, destroyed with destruye_celda
+        ULONG zona = ZONA_CUERPO;
+        bool con_margenes = false;
+        ULONG margen1 = 0;
+        ULONG margen2 = 0;
+        bool con_color = false;
+        ULONG color = 0;  // 0xRRGGBB
+    };
+    // A full-width horizontal line above row `fila` of the zone.
+    struct Linea {
+        ULONG fila;
+        ULONG zona;
+        ULONG valor1;
+        ULONG valor2;
     };
     docuobj_FPtr_destruye_celda destruye_celda = nullptr;
     std::vector<Celda> celdas;  // in the order they were placed
+    std::vector<Linea> lineas;  // in the order they were drawn
     bool todas_las_lineas = false;
     bool cerrada = false;
+    bool con_margenes = false;  // the default margins of every cell
+    ULONG margen1 = 0;
+    ULONG margen2 = 0;
 
     ~TablaDocumento_t();
 };
@@ -68,7 +88,8 @@ Documento_t *anade_texto(Documento_t *documento, Documento_t::Tipo tipo, const s
 // A document or cell handed to a caller: counted alive until docuobj_destruye.
 Documento_t *nuevo_vivo(Documento_t::Tipo tipo);
 // Places a cell at (fila, columna) of an open table; the cell is taken over.
-void anade_celda(TablaDocumento_t *tabla, Documento_t *celda, ULONG fila, ULONG columna, ULONG estilo, ULONG opcion);
+void anade_celda(TablaDocumento_t *tabla, Documento_t *celda, ULONG fila, ULONG columna, ULONG estilo, ULONG opcion,
+                 ULONG zona = TablaDocumento_t::ZONA_CUERPO);
 
 // The lines of `nodo` and what it holds, indented `nivel` levels (docuobj_describe).
 void describe(const Documento_t &nodo, int nivel, std::string &salida);

@@ -51,6 +51,7 @@ public:
         switch (n.tipo) {
         case Tipo::documento:
         case Tipo::celda:
+        case Tipo::imagen:  // no picture in the screen's RTF here
             break;
         case Tipo::tipo_letra:
             medios_puntos_ = n.valores.empty() ? medios_puntos_ : static_cast<ULONG>(n.valores[0] * 2);

@@ -2,6 +2,8 @@
 #define VO_ORIGEN "listdocu"
 
 #include "../docuobj/documento.h"
+
+#include <plataforma/cadenas.h>
 #include "../toolkit/textos.h"
 
 #include <plataforma/asercion.h>
@@ -48,6 +50,19 @@ void listdocu_append_parrafo_u(const WCHAR *texto, struct Documento_t *contenedo
     Documento_t *nuevo = docuobj_detalle::anade_texto(contenedor, Documento_t::Tipo::parrafo, tk::de_wide(texto));
     if (parrafo != nullptr)
         *parrafo = nuevo;
+}
+
+void listdocu_append_texto_original_u(WCHAR **texto, ULONG tipo, ULONG valor1, ULONG valor2,
+                                      struct Documento_t *contenedor)
+{
+    VO_ASSERT(texto != NULL && *texto != NULL);
+    if (texto == nullptr || *texto == nullptr)
+        return;
+    if (hay_contenedor(contenedor, __LINE__)) {
+        Documento_t *nodo = docuobj_detalle::anade_texto(contenedor, Documento_t::Tipo::parrafo, *texto);
+        nodo->valores = {static_cast<double>(tipo), static_cast<double>(valor1), static_cast<double>(valor2)};
+    }
+    widestr_destruye(texto);
 }
 
 void listexto_append_texto(const char *texto, ULONG tipo, ULONG valor1, ULONG alineacion, ULONG valor2,

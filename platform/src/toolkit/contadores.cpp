@@ -15,6 +15,7 @@ struct Contadores {
     ULONG creados = 0;
     ULONG destruidos = 0;
     std::map<std::string, ULONG> refrescos;
+    ULONG relojes = 0;
 };
 
 Contadores &contadores()
@@ -50,7 +51,14 @@ extern "C" {
 
 void toolkit_setReloj(VOBOOL visible)
 {
+    if (visible != FALSO && !g_reloj)
+        ++contadores().relojes;
     g_reloj = visible != FALSO;
+}
+
+ULONG toolkit_num_relojes_mostrados(void)
+{
+    return contadores().relojes;
 }
 
 VOBOOL toolkit_getReloj(void)
