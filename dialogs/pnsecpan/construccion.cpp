@@ -11,22 +11,6 @@ namespace pnsecpan {
 
 namespace {
 
-// Panels of kind 0 take the theme's colours (look 1); the others look 0. Popped on every path.
-class i_aspecto_paleta_t {
-public:
-    explicit i_aspecto_paleta_t(ULONG tipo_presentacion)
-    {
-        if (tipo_presentacion > i_DIALOGO_POR_ETAPA) {
-            VO_DEFAULT_ERROR();
-            tipo_presentacion = i_ASISTENTE_CON_COLOR;
-        }
-        pnpaleta_apila_tipo_panel(tipo_presentacion == i_ASISTENTE_CON_COLOR ? 1 : 0);
-    }
-    ~i_aspecto_paleta_t() { pnpaleta_repon_tipo_panel(); }
-    i_aspecto_paleta_t(const i_aspecto_paleta_t &) = delete;
-    i_aspecto_paleta_t &operator=(const i_aspecto_paleta_t &) = delete;
-};
-
 // The item held at the launch's address. Panel builders make no copy: their item stages get
 // no item.
 void *i_item(void **copia_del_item_para_edicion_pp)
@@ -84,6 +68,20 @@ struct Panel_t *i_llama_constructor(const i_definicion_panel_t *d, void **copia_
 }
 
 }  // namespace
+
+i_aspecto_paleta_t::i_aspecto_paleta_t(ULONG tipo_presentacion)
+{
+    if (tipo_presentacion > i_DIALOGO_POR_ETAPA) {
+        VO_DEFAULT_ERROR();
+        tipo_presentacion = i_ASISTENTE_CON_COLOR;
+    }
+    pnpaleta_apila_tipo_panel(tipo_presentacion == i_ASISTENTE_CON_COLOR ? 1 : 0);
+}
+
+i_aspecto_paleta_t::~i_aspecto_paleta_t()
+{
+    pnpaleta_repon_tipo_panel();
+}
 
 struct Panel_t *i_crea_panel_de_definicion(const i_definicion_panel_t *definicion_panel,
                                            void **copia_del_item_para_edicion_pp, ULONG tipo_presentacion)

@@ -200,6 +200,17 @@ namespace pnsecpan {
 
 // ---- Stages ----
 
+// The palette look in which panels of a kind are built, pushed for the guard's life: kind 0
+// takes the theme's colours (look 1), the others look 0. An impossible kind is reported and
+// taken as 0.
+class i_aspecto_paleta_t {
+public:
+    explicit i_aspecto_paleta_t(ULONG tipo_presentacion);
+    ~i_aspecto_paleta_t();
+    i_aspecto_paleta_t(const i_aspecto_paleta_t &) = delete;
+    i_aspecto_paleta_t &operator=(const i_aspecto_paleta_t &) = delete;
+};
+
 // A new panel for the stage (or null), built in the palette look of `tipo_presentacion`; the
 // item is the one held at `copia_del_item_para_edicion_pp`.
 struct Panel_t *i_crea_panel_de_definicion(const i_definicion_panel_t *definicion_panel,

@@ -19,11 +19,12 @@
 #include <orvanes2/orvanes2.h>
 #include <plataforma/arrays.h>
 #include <plataforma/callback.h>
+#include <plataforma/docuobj.h>
 #include <plataforma/toolkit/tipos.h>
 
 /* ---- Index ----
    Types and functions of the host; create and destroy; stages; separators and levels; the
-   last stage; the sequence; queries; the typed macros. */
+   last stage; the sequence; queries; launchers; panel builders; mapping; the typed macros. */
 
 VO_EXTERN_C_BEGIN
 
@@ -224,6 +225,136 @@ ORV2_EXPORT struct Dialogo_t *pnsecpan_get_dlg_padre(const struct pnsecpan_t *se
    launch; `visible` is borrowed and must outlive the sequence (null: reported, answers
    CIERTO). */
 ORV2_EXPORT Callback *pnsecpan_crea_callback_vobool_visible_p(VOBOOL *visible);
+
+/* ---- Launchers ----
+   Each takes the sequence over: `*secuencia_paneles` is destroyed and cleared when it returns
+   (a null address or sequence is reported, nothing is shown and the answer is FALSO). The
+   stages edit a copy of the host's item; when the user accepts, the host's item is destroyed,
+   the copy takes its place and the accepted receptors run; otherwise the copy is destroyed and
+   the item stays as it was. Each answers CIERTO when the user accepted. `nombre` (8-bit) is
+   the dialog's identifier; the title is the sequence's own when it has one, else `titulo`
+   (wide in the _u forms, 8-bit in their twins); `ayuda` (may be null, as may `*ayuda`) is a
+   help document taken over; `dialogo_padre` may be null. A sequence that has no stage (also
+   after its regeneration) is reported, shows nothing and answers FALSO. Leaving a stage writes
+   what it holds into the copy; the regenerate callback runs once as the wizard is built and
+   at every change of stage. */
+
+/* The full wizard with a script of stages (one stage without the one-stage attribute: a plain
+   accept dialog), in the theme's colours. `aspecto_ficha` draws the stage panels flat (not
+   with a single stage and no regenerate callback); `comprueba_al_volver` makes going back
+   validate the stage left; `flag_asistente` is the wizard's first option. Escape cancels. */
+ORV2_EXPORT VOBOOL pnsecpan_lanza_como_asistente_u(const char *nombre, const WCHAR *titulo,
+                                                  struct pnsecpan_t **secuencia_paneles, uint16_t aspecto_ficha,
+                                                  uint16_t comprueba_al_volver, uint16_t flag_asistente,
+                                                  struct Documento_t **ayuda, struct Dialogo_t *dialogo_padre);
+ORV2_EXPORT VOBOOL pnsecpan_lanza_como_asistente(const char *nombre, const char *titulo,
+                                                struct pnsecpan_t **secuencia_paneles, uint16_t aspecto_ficha,
+                                                uint16_t comprueba_al_volver, uint16_t flag_asistente,
+                                                struct Documento_t **ayuda, struct Dialogo_t *dialogo_padre);
+/* As above with group-panel and panel colours. */
+ORV2_EXPORT VOBOOL pnsecpan_lanza_como_asistente_sin_color_u(const char *nombre, const WCHAR *titulo,
+                                                            struct pnsecpan_t **secuencia_paneles,
+                                                            uint16_t aspecto_ficha, uint16_t comprueba_al_volver,
+                                                            uint16_t flag_asistente, struct Documento_t **ayuda,
+                                                            struct Dialogo_t *dialogo_padre);
+/* As the one without colour, and no click on the script moves to a stage. */
+ORV2_EXPORT VOBOOL pnsecpan_lanza_como_asistente_sin_click_etapas_u(const char *nombre, const WCHAR *titulo,
+                                                                   struct pnsecpan_t **secuencia_paneles,
+                                                                   uint16_t aspecto_ficha,
+                                                                   uint16_t comprueba_al_volver,
+                                                                   uint16_t flag_asistente,
+                                                                   struct Documento_t **ayuda,
+                                                                   struct Dialogo_t *dialogo_padre);
+/* As the one without colour, and Escape does not cancel. */
+ORV2_EXPORT VOBOOL pnsecpan_lanza_como_asistente_escape_no_cancela_sin_color_u(
+    const char *nombre, const WCHAR *titulo, struct pnsecpan_t **secuencia_paneles, uint16_t aspecto_ficha,
+    uint16_t comprueba_al_volver, uint16_t flag_asistente, struct Documento_t **ayuda,
+    struct Dialogo_t *dialogo_padre);
+/* The wizard in the theme's colours, going back validating the stage left. */
+ORV2_EXPORT VOBOOL pnsecpan_lanza_como_secuencia_de_paneles_u(const char *nombre, const WCHAR *titulo,
+                                                             struct pnsecpan_t **secuencia_paneles,
+                                                             struct Documento_t **ayuda,
+                                                             struct Dialogo_t *dialogo_padre);
+ORV2_EXPORT VOBOOL pnsecpan_lanza_como_secuencia_de_paneles(const char *nombre, const char *titulo,
+                                                           struct pnsecpan_t **secuencia_paneles,
+                                                           struct Documento_t **ayuda, struct Dialogo_t *dialogo_padre);
+/* As above, starting at stage `*ind_etapa` (0 when `ind_etapa` is null; one past the stages is
+   reported and taken as the last), finished at any stage, and Escape does not cancel. When
+   accepted, `*ind_etapa` receives the stage shown and `*es_ultima` whether no visible stage
+   follows it (each when given); when not, both stay as they were. */
+ORV2_EXPORT VOBOOL pnsecpan_lanza_como_secuencia_de_paneles_aceptando_en_cualquier_momento_u(
+    const char *nombre, const WCHAR *titulo, struct pnsecpan_t **secuencia_paneles, struct Documento_t **ayuda,
+    ULONG *ind_etapa, VOBOOL *es_ultima, struct Dialogo_t *dialogo_padre);
+ORV2_EXPORT VOBOOL pnsecpan_lanza_como_secuencia_de_paneles_aceptando_en_cualquier_momento(
+    const char *nombre, const char *titulo, struct pnsecpan_t **secuencia_paneles, struct Documento_t **ayuda,
+    ULONG *ind_etapa, VOBOOL *es_ultima, struct Dialogo_t *dialogo_padre);
+/* The layers of the stages in one accept dialog (resizable when a stage's frame is); the
+   script, when there is more than one stage, is the way between them. */
+ORV2_EXPORT VOBOOL pnsecpan_lanza_simple_u(const char *nombre, const WCHAR *titulo,
+                                          struct pnsecpan_t **secuencia_paneles, struct Documento_t **ayuda,
+                                          struct Dialogo_t *dialogo_padre);
+ORV2_EXPORT VOBOOL pnsecpan_lanza_simple(const char *nombre, const char *titulo, struct pnsecpan_t **secuencia_paneles,
+                                        struct Documento_t **ayuda, struct Dialogo_t *dialogo_padre);
+/* One dialog per stage, identified by the stage's name, titled "(i/n) title" when there is more
+   than one: OK goes on (after the last, the can-finish receptors decide; a refusal offers it
+   again), Cancel goes back (on the first, the answer is FALSO). The stage list is regenerated
+   before every dialog. A stage that is invisible or has no panel counts as accepted; reached
+   going back, it is passed over backwards. A last stage accepted without a dialog (dialogs
+   suppressed by the environment, say) whose can-finish receptors refuse ends with FALSO. */
+ORV2_EXPORT VOBOOL pnsecpan_lanza_como_secuencia_de_dialogos_atras_adelante(struct pnsecpan_t **secuencia_paneles,
+                                                                         struct Dialogo_t *dialogo_padre);
+/* A context menu (a dialog identified by `nombre`, null reported and taken as "") with an
+   option per visible stage: choosing one opens the stage in a dialog of its own, and
+   accepting it ends the menu with CIERTO; cancelling it leaves the menu open. Dismissing the
+   menu answers FALSO. No can-finish receptor is asked. */
+ORV2_EXPORT VOBOOL pnsecpan_lanza_como_menu_contextual(struct pnsecpan_t **secuencia_paneles, const char *nombre,
+                                                      struct Dialogo_t *dialogo_padre);
+/* As above with the identifier "" and, after a separator, an exit option "salir" that answers
+   FALSO. */
+ORV2_EXPORT VOBOOL pnsecpan_lanza_como_menu_contextual_con_boton_salir(struct pnsecpan_t **secuencia_paneles,
+                                                                      struct Dialogo_t *dialogo_padre);
+
+/* ---- Panel builders ----
+   Each returns a new layered wizard panel (owned by whoever it is placed in) showing stage 0,
+   which takes the sequence over: the sequence dies with the panel, and the host's pointer is
+   left set so that it may go on using the sequence while the panel lives. A sequence that
+   edits an item is reported: the panel edits no item (item stages get none). A null address
+   or sequence is reported and answers null. `*callback_activa` (when the address is given)
+   receives the panel's activation callback, borrowed (it dies with the panel): launched with
+   the address of a signed 32-bit stage index, it activates that stage (regenerating first)
+   and writes back the stage shown (-1 when there is none). `*redimensionable` (when given)
+   receives whether a dialog showing the panel should be resizable. A sequence with a common
+   panel needs the common-panel output, which only ..._con_guion_y_color offers: elsewhere it
+   is reported and the common panel is left out. */
+
+/* Bare stage panels, without a script, in group-panel and panel colours. */
+ORV2_EXPORT struct Panel_t *pnsecpan_panel_en_capas_para_asistente(struct pnsecpan_t **secuencia_paneles,
+                                                                  Callback **callback_activa,
+                                                                  VOBOOL comprueba_al_volver, VOBOOL *redimensionable);
+/* With the script of stages, in group-panel and panel colours. */
+ORV2_EXPORT struct Panel_t *pnsecpan_panel_en_capas_para_asist_con_guion(struct pnsecpan_t **secuencia_paneles,
+                                                                        Callback **callback_activa,
+                                                                        VOBOOL comprueba_al_volver,
+                                                                        VOBOOL *redimensionable);
+/* With the script, in the theme's colours, the stage panels drawn flat. */
+ORV2_EXPORT struct Panel_t *pnsecpan_panel_en_capas_para_asistente_con_aspecto_ficha(
+    struct pnsecpan_t **secuencia_paneles, Callback **callback_activa, VOBOOL comprueba_al_volver,
+    VOBOOL *redimensionable);
+/* With the script, in the theme's colours; `*panel_comun` receives the holder of the common
+   panel (new, the host's to place), or null without one. */
+ORV2_EXPORT struct Panel_t *pnsecpan_panel_en_capas_para_asistente_con_guion_y_color(
+    struct pnsecpan_t **secuencia_paneles, Callback **callback_activa, VOBOOL comprueba_al_volver,
+    VOBOOL *redimensionable, struct Panel_t **panel_comun);
+/* The layers as a plain accept dialog shows them: a clickable script when there is more than
+   one stage; going back validates the stage left. */
+ORV2_EXPORT struct Panel_t *pnsecpan_panel_simple(struct pnsecpan_t **secuencia_paneles);
+
+/* ---- Mapping ---- */
+
+/* The stage alignment that suits a panel described by its dialog type (TIPO_DLG_*): 0 for
+   types 0 to 3, 3 for 4 to 7 and 12 to 14, 4 for 8 to 11, 15 and 16. Another type is reported
+   and gives 0. */
+ORV2_EXPORT ULONG pnsecpan_tipo_alineacion_dialogo(ULONG tipo_dialogo);
 
 VO_EXTERN_C_END
 

@@ -240,6 +240,12 @@ struct Componente_t *panel_getComp(struct Panel_t *panel)
     return PANEL(panel);
 }
 
+struct Panel_t *panel_getPanel(struct Componente_t *comp)
+{
+    VO_ASSERT_NO_NULL(comp);
+    return tk::como_panel(comp);
+}
+
 struct Dialogo_t *panel_getDialogoPadre(struct Panel_t *panel)
 {
     return PANEL(panel) != nullptr ? tk::dialogo_de(panel) : nullptr;

@@ -207,6 +207,7 @@ VOBOOL tkusuario_detalle(const struct Componente_t *comp, tkusuario_detalle_t *d
     detalle->tipo_letra = comp->tipo == tk::Tipo::Texto ? static_cast<const StText_t *>(comp)->tipo_letra : VO_ULONG_NINGUNO;
     detalle->tipo_visibilidad = comp->tipo_visibilidad;
     detalle->numero_a_la_izquierda = comp->numero_a_la_izquierda ? CIERTO : FALSO;
+    detalle->borde = comp->colocacion.borde;
     if (comp->tipo == tk::Tipo::Panel) {
         const auto *p = static_cast<const Panel_t *>(comp);
         for (int i = 0; i < 4; ++i)
@@ -273,6 +274,16 @@ VOBOOL tkusuario_separacion_columna(const struct Componente_t *comp, ULONG colum
 struct Componente_t *tkusuario_padre(const struct Componente_t *comp)
 {
     return comp != nullptr ? comp->padre : nullptr;
+}
+
+ULONG tkusuario_num_hijos(const struct Componente_t *comp)
+{
+    return comp != nullptr ? static_cast<ULONG>(comp->hijos.size()) : 0;
+}
+
+struct Componente_t *tkusuario_hijo(const struct Componente_t *comp, ULONG indice)
+{
+    return comp != nullptr && indice < comp->hijos.size() ? comp->hijos.en(indice) : nullptr;
 }
 
 struct Componente_t *tkusuario_foco(const struct Dialogo_t *dialogo)

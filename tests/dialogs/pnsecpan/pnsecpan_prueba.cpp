@@ -69,7 +69,9 @@ obra_t *crea_obra(const std::string &nombre)
 obra_t *copia_obra(const obra_t *obra)
 {
     diario().push_back("copia " + obra->nombre);
-    return crea_obra(obra->nombre + "'");
+    obra_t *copia = crea_obra(obra->nombre + "'");
+    copia->plantas = obra->plantas;
+    return copia;
 }
 
 void destruye_obra(obra_t **obra)

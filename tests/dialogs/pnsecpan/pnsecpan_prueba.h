@@ -15,6 +15,7 @@ namespace orv2_pruebas {
 // The host's item, edited on a copy. Copies are named after the original with a quote.
 struct obra_t {
     std::string nombre;
+    ULONG plantas = 0;  // copied with the item; edited by obra's stages
 };
 obra_t *crea_obra(const std::string &nombre);
 obra_t *copia_obra(const obra_t *obra);

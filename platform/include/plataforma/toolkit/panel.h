@@ -42,8 +42,10 @@ struct Panel_t *panel_creaConDisposicionConScrollVertical(const char *nombre,
 /* Destroys a panel that has no parent (null tolerated) and clears the pointer. */
 void panel_destruye(struct Panel_t **panel);
 
-/* Borrowed: the panel's own component. */
+/* Borrowed: the panel's own component, and the panel a component is (null, reported, when
+   it is another kind). */
 struct Componente_t *panel_getComp(struct Panel_t *panel);
+struct Panel_t *panel_getPanel(struct Componente_t *comp);
 /* Borrowed: the dialog that shows the panel, or null. */
 struct Dialogo_t *panel_getDialogoPadre(struct Panel_t *panel);
 /* Whether the panel has been shown (its first showing happened). */

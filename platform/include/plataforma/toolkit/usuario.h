@@ -71,6 +71,7 @@ typedef struct tkusuario_detalle_t {
     ULONG cursor;
     const WCHAR *tooltip;          /* empty when none */
     ULONG ancho_maximo;            /* of a static text, or VO_ULONG_NINGUNO */
+    ULONG borde;                   /* its side in a border layout (DISPBORDE_*) */
     /* Panels only (zeros otherwise). */
     ULONG margen[4];               /* left, right, top, bottom */
     ULONG alineaciones[4];         /* the first codes applied, in order */
@@ -105,8 +106,11 @@ VOBOOL tkusuario_detalle(const struct Componente_t *comp, tkusuario_detalle_t *d
 VOBOOL tkusuario_separacion_columna(const struct Componente_t *comp, ULONG columna, ULONG *antes, ULONG *despues);
 /* The same for a row (panel_setSeparacionFila). */
 VOBOOL tkusuario_separacion_fila(const struct Componente_t *comp, ULONG fila, ULONG *antes, ULONG *despues);
-/* Borrowed: what holds the component (its panel, or its dialog), or null. */
+/* Borrowed: what holds the component (its panel, or its dialog), or null; and its children,
+   in order (a dialog's own buttons are not among them). */
 struct Componente_t *tkusuario_padre(const struct Componente_t *comp);
+ULONG tkusuario_num_hijos(const struct Componente_t *comp);
+struct Componente_t *tkusuario_hijo(const struct Componente_t *comp, ULONG indice);
 
 /* The component of `dialogo` that has the focus (put there by comp_setFoco or by typing into
    it), or null. */
