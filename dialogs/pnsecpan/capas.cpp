@@ -169,15 +169,6 @@ i_panel_en_capas_t i_crea_panel_en_capas(pnsecpan_t *secuencia_paneles, void **c
     control->array_datos_imagen_botones_guion_icono =
         arr_CreaPunteroConTipo(0, ArrEstructura(struct pnfondo_datos_imagen_t));
 
-    // Without a place for it the holder would be lost: none is made and its maker never runs.
-    if (i_tiene_panel_comun(secuencia_paneles)) {
-        struct Panel_t *panel_dinamico_comun_opc_si_hay =
-            opciones.con_panel_comun ? panel_crea_dinamico("pn_dinamico_comun_asistente") : nullptr;
-        VO_ASSERT_NO_NULL(panel_dinamico_comun_opc_si_hay);
-        control->panel_dinamico_comun = panel_dinamico_comun_opc_si_hay;
-        i_actualiza_panel_comun(control);
-    }
-
     control->secuencia_paneles = secuencia_paneles;
     control->copia_del_item_para_edicion_pp = copia_del_item_para_edicion_pp;
     control->panel_capas = panel_capas;
@@ -187,6 +178,15 @@ i_panel_en_capas_t i_crea_panel_en_capas(pnsecpan_t *secuencia_paneles, void **c
     control->aspecto_ficha = opciones.aspecto_ficha;
     control->comprueba_al_volver = opciones.comprueba_al_volver;
     control->callback_activa_capa = callback_nousar_crea(i_callback_activa_capa, vemospy_parametro(2, 8, 0, 8, control));
+
+    // Without a place for it the holder would be lost: none is made and its maker never runs.
+    if (i_tiene_panel_comun(secuencia_paneles)) {
+        struct Panel_t *panel_dinamico_comun_opc_si_hay =
+            opciones.con_panel_comun ? panel_crea_dinamico("pn_dinamico_comun_asistente") : nullptr;
+        VO_ASSERT_NO_NULL(panel_dinamico_comun_opc_si_hay);
+        control->panel_dinamico_comun = panel_dinamico_comun_opc_si_hay;
+        i_actualiza_panel_comun(control);
+    }
 
     ULONG ind_panel_activar = opciones.ind_etapa_inicial;
     bool regenerable = secuencia_paneles->callback_regenera_secuencia_paneles != nullptr;

@@ -40,6 +40,8 @@ void anade_etapa_obra(pnsecpan_t *secuencia, const char *nombre, const char16_t 
 
 // What the host's regenerate callback appends: the stages in `etapas` (each when `en_lista`).
 struct regeneracion_t {
+    regeneracion_t() = default;
+    explicit regeneracion_t(std::vector<etapa_t *> e, std::vector<bool> l = {}) : etapas(std::move(e)), en_lista(std::move(l)) {}
     std::vector<etapa_t *> etapas;
     std::vector<bool> en_lista;  // empty: all of them
     int veces = 0;

@@ -128,12 +128,14 @@ TEST_F(Guion, SeparatorsAboveTheirStagesButtons)
         EXPECT_STREQ(d.nombre, "txt_y_lin");
         Componente_t *negrita = busca(separacion, "negrita");
         EXPECT_EQ(negrita != nullptr, e.titulo != nullptr);
-        if (negrita != nullptr)
+        if (negrita != nullptr) {
             EXPECT_EQ(texto_de(negrita), e.titulo);
+        }
         Componente_t *linea = busca(separacion, "linea_horizontal");
         EXPECT_EQ(linea != nullptr, e.linea);
-        if (linea != nullptr)
+        if (linea != nullptr) {
             EXPECT_EQ(detalle(linea).margen[0], e.titulo != nullptr ? 4u : 0u);
+        }
         EXPECT_EQ(d.margen[2], e.margen_arriba);
         EXPECT_EQ(d.margen[3], e.margen_abajo);
         EXPECT_EQ(d.margen[0], 8u);
