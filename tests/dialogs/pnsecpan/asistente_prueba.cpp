@@ -39,6 +39,7 @@ struct Panel_t *panel_etapa(etapa_t *etapa)
 {
     ++etapa->construida;
     diario().push_back("panel " + etapa->nombre);
+    aspectos_vistos().push_back(pnpaleta_tipo_panel_actual());
     if (etapa->sin_panel)
         return nullptr;
     std::string nombre = "panel_" + etapa->nombre;

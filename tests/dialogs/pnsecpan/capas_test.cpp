@@ -7,11 +7,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 
 namespace {
 
 using namespace orv2_pruebas;
+using orv2_testing::Dialogo;
 using Capas = AsistentePrueba;
 
 using Constructor = std::function<Panel_t *(pnsecpan_t **, VOBOOL *)>;
@@ -153,6 +155,171 @@ TEST_F(Capas, AlignmentPlacesTheStagePanelInItsFrame)
         EXPECT_EQ(detalle(c.capsula.empty() ? panel : capsula).borde, c.borde);
         EXPECT_EQ(redimensionable, c.responde);
         panel_destruye(&capas);
+    }
+    espera_nada_vivo();
+}
+
+TEST_F(Capas, ColoursAndLooksByKind)
+{
+    const ULONG PANEL = pnpaleta_color_rgbe_tema_fondo_panel();
+    struct Caso {
+        const char *nombre;
+        std::function<Panel_t *(pnsecpan_t **)> construye;
+        ULONG boton_activo, etapa;
+        bool plano;
+        ULONG plano_fondo, plano_borde;
+    } casos[] = {
+        {"kind 0", [](pnsecpan_t **s) { return pnsecpan_panel_en_capas_para_asistente_con_guion_y_color(s, nullptr, FALSO, nullptr, nullptr); },
+         pnpaleta_color_rgbe_tema_fondo(49), pnpaleta_color_rgbe_tema_fondo(50), false, 0, 0},
+        {"kind 0, card", [](pnsecpan_t **s) { return pnsecpan_panel_en_capas_para_asistente_con_aspecto_ficha(s, nullptr, FALSO, nullptr); },
+         pnpaleta_color_rgbe_tema_fondo(49), pnpaleta_color_rgbe_tema_fondo(50), true,
+         pnpaleta_color_rgbe_tema_fondo(51), pnpaleta_color_rgbe_tema_borde(52)},
+        {"kind 1", [](pnsecpan_t **s) { return pnsecpan_panel_en_capas_para_asist_con_guion(s, nullptr, FALSO, nullptr); },
+         PANEL, PANEL, false, 0, 0},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nombre);
+        pnsecpan_t *s = secuencia_de({"A", "B"});
+        Panel_t *capas = c.construye(&s);
+        Componente_t *raiz = panel_getComp(capas);
+        EXPECT_EQ(detalle(boton_guion(capas, "A")).color_fondo, c.boton_activo);
+        EXPECT_EQ(detalle(busca(raiz, "usuario")).color_fondo, c.etapa);
+        EXPECT_EQ(detalle(busca(raiz, "scroll")).color_fondo, c.etapa);
+        tkusuario_detalle_t panel = detalle(busca(raiz, "panel_A"));
+        EXPECT_EQ(panel.con_aspecto_plano == CIERTO, c.plano);
+        if (c.plano) {
+            EXPECT_EQ(std::vector<ULONG>(panel.aspecto_plano, panel.aspecto_plano + 4),
+                      (std::vector<ULONG>{6, 1, c.plano_fondo, c.plano_borde}));
+        }
+        panel_destruye(&capas);
+    }
+    // Kind 2: the bare stage panel takes the stage colour itself.
+    pnsecpan_t *s = secuencia_de({"A", "B"});
+    Panel_t *capas = pnsecpan_panel_en_capas_para_asistente(&s, nullptr, FALSO, nullptr);
+    EXPECT_EQ(detalle(busca(panel_getComp(capas), "panel_A")).color_fondo, PANEL);
+    panel_destruye(&capas);
+    espera_nada_vivo();
+}
+
+TEST_F(Capas, TheBackgroundPictureUnlessInDarkMode)
+{
+    for (VOBOOL oscuro : {FALSO, CIERTO}) {
+        SCOPED_TRACE(oscuro ? "dark" : "light");
+        pnpaleta_set_dark_mode(oscuro);
+        pnsecpan_t *s = secuencia_de({"A", "B"});
+        pnsecpan_set_imagen_fondo_secuencia_paneles(s, icono());
+        Panel_t *capas = pnsecpan_panel_en_capas_para_asist_con_guion(&s, nullptr, FALSO, nullptr);
+        tkusuario_detalle_t usuario_a = detalle(busca(panel_getComp(capas), "usuario"));
+        EXPECT_EQ(usuario_a.imagen_fondo != nullptr, oscuro == FALSO);
+        EXPECT_EQ(usuario_a.color_fondo, oscuro ? pnpaleta_color_rgbe_tema_fondo_panel() : VO_ULONG_NINGUNO);
+        panel_destruye(&capas);
+    }
+    espera_nada_vivo();
+}
+
+// The title group: the stage's own setting, or the sequence's; 20 around a fixed panel, 25
+// around a resizable one, the wrapper a standard margin below the title.
+TEST_F(Capas, TheStagesTitleAroundItsPanel)
+{
+    struct Caso {
+        bool de_secuencia;
+        int de_etapa;  // -1 unset, else the VOBOOL given
+        bool redimensionable;
+        bool titulo;
+    } casos[] = {
+        {false, -1, false, false}, {true, -1, false, true}, {true, 0, false, false},
+        {false, 1, false, true},   {false, 1, true, true},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(std::to_string(c.de_secuencia) + " " + std::to_string(c.de_etapa) + " " +
+                     std::to_string(c.redimensionable));
+        pnsecpan_t *s = pnsecpan_crea_vacio();
+        if (c.de_secuencia)
+            pnsecpan_set_atributo_mostrar_titulos_etapa_en_paneles(s);
+        etapa_t &a = etapa("A", u"Datos de la obra");
+        a.redimensionable = c.redimensionable;
+        a.alineacion = 3;
+        anade_etapa(s, a);
+        if (c.de_etapa >= 0)
+            pnsecpan_set_muestra_titulo_etapa_en_panel(s, static_cast<VOBOOL>(c.de_etapa));
+        Panel_t *capas = pnsecpan_panel_en_capas_para_asist_con_guion(&s, nullptr, FALSO, nullptr);
+        Componente_t *grupo = busca(panel_getComp(capas), "grupo");
+        ASSERT_EQ(grupo != nullptr, c.titulo);
+        if (c.titulo) {
+            EXPECT_EQ(orv2_testing::utf8(comp_getTexto_u(busca(grupo, "titulo"))), "Datos de la obra");
+            EXPECT_EQ(detalle(grupo).margen[0], c.redimensionable ? 25u : 20u);
+            Componente_t *envoltorio = tkusuario_padre(busca(grupo, "panel_A"));
+            EXPECT_EQ(detalle(envoltorio).margen[2], pnpaleta_tamano(0));
+            EXPECT_EQ(detalle(envoltorio).pegado, c.redimensionable ? FALSO : CIERTO);
+        }
+        panel_destruye(&capas);
+    }
+    espera_nada_vivo();
+}
+
+TEST_F(Capas, WhatThePanelBuildersHandOutAndRefuse)
+{
+    // The common panel's holder, filled by its maker.
+    pnsecpan_t *s = secuencia_de({"A", "B"});
+    pnsecpan_anade_panel_comun_datos_u(s, panel_1dato, crea_dato("comun"), destruye_dato, nullptr);
+    Panel_t *comun = nullptr;
+    Callback *activa_capa = nullptr;
+    VOBOOL redimensionable = 7;
+    Panel_t *capas =
+        pnsecpan_panel_en_capas_para_asistente_con_guion_y_color(&s, &activa_capa, FALSO, &redimensionable, &comun);
+    ASSERT_NE(comun, nullptr);
+    EXPECT_STREQ(detalle(panel_getComp(comun)).nombre, "pn_dinamico_comun_asistente");
+    EXPECT_NE(busca(panel_getComp(comun), "comun"), nullptr);
+    EXPECT_NE(activa_capa, nullptr);
+    EXPECT_EQ(redimensionable, FALSO);
+    panel_destruye(&capas);
+    panel_destruye(&comun);
+
+    // Without an output for it the common panel is reported and left out.
+    s = secuencia_de({"A", "B"});
+    pnsecpan_anade_panel_comun_datos_u(s, panel_1dato, crea_dato("comun"), destruye_dato, nullptr);
+    diario().clear();
+    capas = pnsecpan_panel_en_capas_para_asist_con_guion(&s, nullptr, FALSO, nullptr);
+    EXPECT_EQ(toma_informes(), std::vector<std::string>{"(panel_dinamico_comun_opc_si_hay) != NULL"});
+    EXPECT_EQ(std::count(diario().begin(), diario().end(), "panel comun"), 0) << "its maker never runs";
+    panel_destruye(&capas);
+
+    // A sequence that edits an item: reported; its item stages get none.
+    obra_t *obra = crea_obra("A");
+    s = pnsecpan_crea_con_dato_pp(&obra, copia_obra, destruye_obra, obra_t);
+    anade_etapa_obra(s, "obra", u"Obra");
+    diario().clear();
+    capas = pnsecpan_panel_simple(&s);
+    EXPECT_EQ(toma_informes(), std::vector<std::string>{"(*secuencia_paneles)->tipo_copia_item == i_SIN_ITEM"});
+    EXPECT_EQ(diario(), std::vector<std::string>{"panel (sin obra)"});
+    panel_destruye(&capas);
+    EXPECT_EQ(obra->nombre, "A");
+    destruye_obra(&obra);
+    espera_nada_vivo();
+}
+
+// A stage marked to refresh on its first showing does so once the panel is shown, also for a
+// change the host made after building it.
+TEST_F(Capas, AMarkedStageRefreshesTheScriptWhenFirstShown)
+{
+    for (bool marcada : {false, true}) {
+        SCOPED_TRACE(marcada ? "marked" : "not marked");
+        pnsecpan_t *s = pnsecpan_crea_vacio();
+        etapa_t &a = etapa("A");
+        anade_etapa(s, a);
+        if (marcada)
+            pnsecpan_set_con_actualizar_boton_siguiente_al_mostrar_etapa_introducida(s);
+        etapa_t &b = etapa("B");
+        b.visible = FALSO;
+        anade_etapa(s, b);
+        Panel_t *capas = pnsecpan_panel_en_capas_para_asist_con_guion(&s, nullptr, FALSO, nullptr);
+        EXPECT_EQ(cursores_guion(capas, {"A", "B"}), "0 -");
+        b.visible = CIERTO;
+        usuario.espera("host", [&](Dialogo &) {
+            EXPECT_EQ(cursores_guion(capas, {"A", "B"}), marcada ? "0 10" : "0 -");
+        });
+        dlgokcan_lanzaDialogoAceptado_u("host", nullptr, u"Host", capas, FALSO);
+        EXPECT_TRUE(usuario.comprueba_fin());
     }
     espera_nada_vivo();
 }
