@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace {
 
 using namespace orv2_pruebas;
@@ -38,25 +40,29 @@ TEST_F(ModeloLanzado, ItemSlotsBuildFromTheCopyAndSlotFiveMayReplaceIt)
 {
     obra_t *obra = crea_obra("A");
     pnsecpan_t *s = pnsecpan_crea_con_dato_pp(&obra, copia_obra, destruye_obra, obra_t);
-    // Slot 1 beats slot 5.
+    // Slot 5 puts another item in place of the copy; the stages built after it edit that one.
     Callback *pp = callback_nousar_crea(reemplaza_copia, vemospy_parametro(1, 8, 0));
+    pnsecpan_anade_panel_item_u(s, "reemplaza", u"Reemplaza", nullptr, nullptr, NULL, NULL, NULL, nullptr, &pp, nullptr,
+                                NULL, NULL, 0, obra_t);
+    // Slot 1 beats slot 5.
+    pp = callback_nousar_crea(reemplaza_copia, vemospy_parametro(1, 8, 0));
     Callback *visible = callback_ve_obra();
     pnsecpan_anade_panel_item_u(s, "uno", u"Uno", nullptr, nullptr, panel_obra, NULL, NULL, nullptr, &pp, &visible, NULL,
                                 NULL, 0, obra_t);
-    pp = callback_nousar_crea(reemplaza_copia, vemospy_parametro(1, 8, 0));
-    pnsecpan_anade_panel_item_u(s, "dos", u"Dos", nullptr, nullptr, NULL, NULL, NULL, nullptr, &pp, nullptr, NULL, NULL,
-                                0, obra_t);
     diario().clear();
     usuario.espera("l", [](Dialogo &d) {
         EXPECT_EQ(diario()[0], "copia A");
-        EXPECT_NE(std::find(diario().begin(), diario().end(), "panel A'"), diario().end());
-        EXPECT_NE(std::find(diario().begin(), diario().end(), "visible A'"), diario().end()) << "the copy, not A";
+        EXPECT_EQ(std::count(diario().begin(), diario().end(), "reemplaza A'"), 1);
+        EXPECT_NE(std::find(diario().begin(), diario().end(), "panel B"), diario().end());
+        EXPECT_NE(std::find(diario().begin(), diario().end(), "visible B"), diario().end()) << "the copy, not A";
         d.siguiente();
+        d.escribe("plantas", "3");
         d.finaliza();
     });
     EXPECT_EQ(pnsecpan_lanza_como_asistente_u("l", u"T", &s, 0, 0, 0, nullptr, nullptr), CIERTO);
     EXPECT_TRUE(usuario.comprueba_fin());
     EXPECT_EQ(obra->nombre, "B") << "what slot 5 put in place of the copy";
+    EXPECT_EQ(obra->plantas, 3u);
     destruye_obra(&obra);
     EXPECT_EQ(obras_nuevas(), 0);
     espera_nada_vivo();
