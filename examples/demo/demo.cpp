@@ -65,5 +65,6 @@ int main()
     vemostr_destruye(&edificio.nombre);
     bool lista_cumplida = escena_lista();
     bool avisos_cumplida = escena_avisos();
-    return aceptado == CIERTO && guion_cumplido && lista_cumplida && avisos_cumplida ? 0 : 1;
+    bool asistente_cumplido = escena_asistente();
+    return aceptado == CIERTO && guion_cumplido && lista_cumplida && avisos_cumplida && asistente_cumplido ? 0 : 1;
 }

@@ -5,3 +5,5 @@
 bool escena_lista();
 // The host's warnings, some repeated, in a warnings document accepted by the user.
 bool escena_avisos();
+// The building edited on a copy by a wizard of three stages, rebuilt at every move.
+bool escena_asistente();
