@@ -35,6 +35,7 @@
 
 #include <orvanes2/orvanes2.h>
 #include <plataforma/arrays.h>
+#include <plataforma/docuobj.h>
 #include <plataforma/callback.h>
 #include <plataforma/funciones.h>
 #include <plataforma/imagen.h>
@@ -48,6 +49,10 @@ VO_EXTERN_C_BEGIN
 /* A list, and one of its rows; opaque. */
 typedef struct pnlista_t pnlista_t;
 typedef struct pnlista_fila_t pnlista_fila_t;
+/* A saved view of a list (its expanded rows and the row to select), and the look of a list in a
+   listing; opaque. */
+typedef struct pnlista_estado_t pnlista_estado_t;
+typedef struct pnlista_datos_aspecto_listado_t pnlista_datos_aspecto_listado_t;
 
 /* An enumerated cell's host functions: the valid values in the order clicks step through them
    (a new array, destroyed by the list), and a new image for a value. */
@@ -334,6 +339,143 @@ ORV2_EXPORT void pnlista_reorganiza_columnas_lista(pnlista_t *pnlista);
 /* Draws the row's line again when the panel shows it; nothing otherwise. */
 ORV2_EXPORT void pnlista_redibuja_fila(pnlista_t *pnlista, pnlista_fila_t *fila);
 
+/* ---- The tree and the selection ----
+   Before the panel only pnlista_set_fila_seleccionada does something (it remembers the row). */
+
+/* Expands (`expandir` 1) or collapses (0) the selected row when the selection is on the tree
+   column and the row shows an expansion icon and has a child array; `pnfila` is not consulted.
+   Nothing before the panel. */
+ORV2_EXPORT void pnlista_expande_fila(pnlista_t *pnlista, pnlista_fila_t *pnfila, VOBOOL expandir);
+/* Applies the selection again to the lines shown, telling the host's selection callback. */
+ORV2_EXPORT void pnlista_actualiza_seleccion(pnlista_t *pnlista);
+/* Selects the row (borrowed; null deselects), opening its collapsed ancestors first, outermost
+   first, without telling the host. Before the panel the row is remembered and selected when the
+   panel is built; while a saved view is pending it becomes the view's row to select (when the
+   view allows it, else the call is ignored). */
+ORV2_EXPORT void pnlista_set_fila_seleccionada(pnlista_t *pnlista, pnlista_fila_t *fila);
+/* Marks the row (borrowed; null: none) drawn as cut (`es_cut` 1, 0xCCCCCC) or copied
+   (0xEEEEEE); one row at a time. A row that dies loses its mark. */
+ORV2_EXPORT void pnlista_set_fila_cut_o_copy(pnlista_t *pnlista, pnlista_fila_t *fila, VOBOOL es_cut);
+
+/* ---- Locks of value cells ----
+   The cell shows `valor_bloqueado` while it is locked (`bloqueada` 1), whatever the host's
+   variable holds, and a click leaves it alone. Locking or unlocking propagates the locked value
+   through a column with propagation and tells the host's change callback; the same lock again
+   does nothing. `*cambiado` (may be null) receives whether the value shown changed. A cell of
+   another kind is reported and left as it is. Before the panel the lock and the propagation are
+   made all the same. */
+ORV2_EXPORT void pnlista_bloquea_celda_check(pnlista_t *pnlista, pnlista_fila_t *pnfila, ULONG columna,
+                                             VOBOOL bloqueada, VOBOOL valor_bloqueado, VOBOOL *cambiado);
+/* Hosts call pnlista_bloquea_celda_enum. */
+ORV2_EXPORT void pnlista_nousar_bloquea_celda_enum(pnlista_t *pnlista, pnlista_fila_t *pnfila, ULONG columna,
+                                                   VOBOOL bloqueada, ULONG valor_bloqueado, VOBOOL *cambiado);
+
+/* ---- Saved views and regeneration ----
+   Rows are recognised across a rebuild by their path id: the identifiers of the row's ancestors
+   and its own joined by "///", a row's identifier being the one given below, else the text of
+   its identifying column, else "". While a view is pending (from
+   pnlista_vacia_filas_lista_guardando_estado_anterior or pnlista_set_estado_nueva_construccion
+   until pnlista_regenera_filas_lista_reponiendo_estado_anterior) pnlista_set_expandido_fila
+   takes the saved expansion. A list destroyed with a view pending reports it and destroys it. */
+
+/* Returns a new view of the list (its expanded rows, and the selection by index when
+   `por_indice` is 1, else by the selected row's path id), owned by the caller until it is
+   handed to a list; null for a null list. */
+ORV2_EXPORT pnlista_estado_t *pnlista_guarda_estado(pnlista_t *pnlista, ULONG ind_columna_id, VOBOOL por_indice);
+/* Destroys `*estado` and clears the pointer; a null one is reported. */
+ORV2_EXPORT void pnlista_destruye_estado(pnlista_estado_t **estado);
+/* The list takes `estado` over as its pending view, to be applied by
+   pnlista_regenera_filas_lista_reponiendo_estado_anterior; one pending already is reported and
+   destroyed. */
+ORV2_EXPORT void pnlista_set_estado_nueva_construccion(pnlista_t *pnlista, pnlista_estado_t *estado);
+/* Saves the pending view and destroys every row. `modo` 0 keeps the selected index, 1 the
+   expanded rows and the index, 2 the expanded rows and the selected row by path id (with at most
+   one visible row: the index alone); another mode is reported and saves as 0. A view pending
+   already is reported and nothing is done. */
+ORV2_EXPORT void pnlista_vacia_filas_lista_guardando_estado_anterior(pnlista_t *pnlista, ULONG modo,
+                                                                    ULONG ind_columna_id);
+/* Builds the visible rows again from the rows appended, applies the pending view (the row by
+   path id, the index, or the row chosen meanwhile; a lost row gives the first, an index past the
+   end the last) and destroys it. The host's selection callback hears only of a list left
+   without rows. */
+ORV2_EXPORT void pnlista_regenera_filas_lista_reponiendo_estado_anterior(pnlista_t *pnlista);
+/* The whole regeneration through the host's regeneration callback (nothing without one, and
+   nothing, after a report, inside another regeneration). */
+ORV2_EXPORT void pnlista_regenera_pnlista(pnlista_t *pnlista);
+/* Whether pnlista_set_fila_seleccionada may choose the row to select while a view is pending
+   (1 when the view is made); without a pending view it is reported. */
+ORV2_EXPORT void pnlista_permitir_set_fila_seleccionada_durante_guardado_estado(pnlista_t *pnlista,
+                                                                               VOBOOL permitir);
+/* The row's expansion while rows are appended: with a pending view that holds expanded rows, the
+   saved one, whatever `expandido` says. Call it once the row has its parent and identifier.
+   Outside a pending view, on a row the panel shows, the row opens or closes on the screen. */
+ORV2_EXPORT void pnlista_set_expandido_fila(pnlista_t *pnlista, pnlista_fila_t *pnfila, VOBOOL expandido);
+/* Makes `*expandido` (borrowed; required) the row's mirror of its expansion, then
+   pnlista_set_expandido_fila with its value. */
+ORV2_EXPORT void pnlista_set_expandido_pp_fila(pnlista_t *pnlista, pnlista_fila_t *pnfila, VOBOOL *expandido);
+/* The row's identifier (copied), given once: a second is reported and the first kept. */
+ORV2_EXPORT void pnlista_set_id_unico_para_guardar_reponer_estado_fila(pnlista_fila_t *pnfila, const WCHAR *id);
+/* The same with a number, as its decimal digits followed by "l" (42: "42l"). */
+ORV2_EXPORT void pnlista_set_id_unico_ulong_para_guardar_reponer_estado_fila(pnlista_fila_t *pnfila, ULONG id);
+/* The row to select after the next view saved with its expanded rows: the top-level row whose
+   identifier is the number `id` ("42l"); it replaces an earlier one. */
+ORV2_EXPORT void pnlista_set_id_unico_seleccionar_tras_guardar_reponer_estado(pnlista_t *pnlista, ULONG id);
+
+/* ---- Listings ---- */
+
+/* Returns a new look: the table spans the page, header rows on 0xF0F1F2 with a margin of 15,
+   cells with the margins 10 and 10, the children of collapsed rows left out. Owned by the
+   caller, destroyed with pnlista_destruye_datos_aspecto_listado (null tolerated; clears). */
+ORV2_EXPORT pnlista_datos_aspecto_listado_t *pnlista_crea_datos_aspecto_listado_por_defecto(void);
+ORV2_EXPORT void pnlista_destruye_datos_aspecto_listado(pnlista_datos_aspecto_listado_t **datos_aspecto_listado);
+ORV2_EXPORT void pnlista_set_atributo_aspecto_listado_con_tabla_100_por_100(
+    pnlista_datos_aspecto_listado_t *datos_aspecto_listado, VOBOOL al_100_por_100);
+ORV2_EXPORT void pnlista_set_atributo_aspecto_listado_tener_en_cuenta_filas_expandidas(
+    pnlista_datos_aspecto_listado_t *datos_aspecto_listado, VOBOOL tener_en_cuenta);
+/* Header rows get full-width lines above and below instead of margins and a background. */
+ORV2_EXPORT void pnlista_set_atributo_aspecto_listado_cabecera_con_linea_horizontal_superior_inferior(
+    pnlista_datos_aspecto_listado_t *datos_aspecto_listado);
+/* Appends the list to `documento` (borrowed) as one table with the look given (borrowed): the
+   header row when the list shows one, then the rows depth first, the tree column indented 4
+   spaces a level, checks and enumerations as their icons. Nothing for a list without rows or
+   without columns. */
+ORV2_EXPORT void pnlista_append_documento(pnlista_t *pnlista, pnlista_datos_aspecto_listado_t *datos_aspecto_listado,
+                                          struct Documento_t *documento);
+/* Appends the list to `documento` as plain lines: the titles, then every row depth first
+   (collapsed ones too), each the texts its cells sort by joined by ", " (a number as "%g", a
+   ticked check "X"). For tests. */
+ORV2_EXPORT void pnlista_append_documento_para_test(pnlista_t *pnlista, struct Documento_t *documento);
+
+/* ---- Row search ---- */
+
+/* Runs the text search dialog `id_dialogo` (child of `padre`, may be null) over every row of the
+   tree depth first, collapsed ones too: a line per row with its path (the texts of
+   `columna_ruta` down to it), the texts of `columna_texto` and `columna_texto2` and the icon of
+   `columna_icono` (VO_ULONG_NINGUNO: none), with `texto_inicial` (may be null) typed. When the
+   user accepts a line, its row is selected, its ancestors opened. `*ind_seleccion` (may be null)
+   gives the starting line and receives the last one, accepted or not; a line is a row's
+   position in that depth-first order. */
+ORV2_EXPORT void pnlista_lanza_seleccion_fila_mediante_pnbustxt(pnlista_t *pnlista, const char *id_dialogo,
+                                                                ULONG columna_ruta, ULONG columna_texto,
+                                                                ULONG columna_texto2, ULONG columna_icono,
+                                                                const WCHAR *texto_inicial, ULONG *ind_seleccion,
+                                                                struct Dialogo_t *padre);
+
+/* ---- Ready-made selection of identifiers ---- */
+
+/* Returns a new panel (list "selec_arrcad", sortable) of a row per identifier of `ids`: a check,
+   with a header check for them all, and the text of `textos` at the same index (titled
+   `titulo`, copied). `seleccionados` holds the identifiers ticked: a tick edits it at once (so
+   a cancelled dialog keeps the ticks made, in their order); on acceptance it is rewritten in
+   the order of `ids`, and identifiers not among `ids` are dropped. `ids`, `textos` and
+   `seleccionados` are borrowed and must outlive the panel; a missing text is empty. A null
+   array is reported and answers null. */
+ORV2_EXPORT struct Panel_t *pnlista_panel_seleccion_ids_ArrCadena_u(ArrCadenaU *ids, ArrCadenaU *textos,
+                                                                   const WCHAR *titulo, ArrCadenaU *seleccionados);
+/* The same with 8-bit identifiers (the texts and the title stay wide). */
+ORV2_EXPORT struct Panel_t *pnlista_panel_seleccion_ids_ArrCadena(ArrCadena *ids, ArrCadenaU *textos,
+                                                                 const WCHAR *titulo, ArrCadena *seleccionados);
+
 VO_EXTERN_C_END
 
 /* ---- Typed forms of the nousar_ operations ----
@@ -373,5 +515,9 @@ VO_EXTERN_C_END
                                         dato_extra)                                                             \
     pnlista_nousar_append_celda_enum_icono((pnfila), (columna), ARR_ELEMENTO_(dato_enum_ulong, ULONG),           \
                                            (func_get_valores), (func_get_icono), (dato_extra))
+
+#define pnlista_bloquea_celda_enum(pnlista, pnfila, columna, bloqueada, valor_bloqueado, cambiado)         \
+    pnlista_nousar_bloquea_celda_enum((pnlista), (pnfila), (columna), (bloqueada), (valor_bloqueado),        \
+                                      ARR_ELEMENTO_(cambiado, VOBOOL))
 
 #endif

@@ -11,7 +11,7 @@ void tras_accion(pnlista_t *pnlista, VOBOOL cambiado)
 {
     if (cambiado != CIERTO)
         return;
-    i_regenera_pnlista(pnlista);
+    pnlista_regenera_pnlista(pnlista);
     i_notifica_cambio_en_lista(pnlista);
 }
 

@@ -49,7 +49,9 @@ void pnlista_destruye(pnlista_t **pnlista)
     callback_nousar_destruye(&p->callback_regenera_pnlista);
     arr_DestruyePunteroConTipo(&p->filas_visibles, struct pnlista_fila_t);
     ebadtaso_destruye(&p->datos_asociados);
-    i_CUMPLE(p->estado_nueva_construccion == nullptr, "(*pnlista)->estado_nueva_construccion == NULL");
+    // A view left pending is reported, and dies with the list.
+    if (!i_CUMPLE(p->estado_nueva_construccion == nullptr, "(*pnlista)->estado_nueva_construccion == NULL"))
+        i_destruye_estado(&p->estado_nueva_construccion);
     widestr_destruye(&p->id_unico_seleccionar);
     i_libera_registro(pnlista);
 }

@@ -8,17 +8,6 @@ namespace pnlista {
 
 namespace {
 
-// The rows shown under an expanded row.
-ULONG num_lineas_bajo(const pnlista_fila_t *fila, ULONG profundidad)
-{
-    if (fila->expandido != CIERTO || fila->hijas == nullptr || profundidad >= i_MAX_RECURSIVIDAD)
-        return 0;
-    ULONG n = 0;
-    for (ULONG i = 0; i < i_num_filas(fila->hijas); ++i)
-        n += 1 + num_lineas_bajo(i_fila(fila->hijas, i), profundidad + 1);
-    return n;
-}
-
 // Takes the lines of a row about to die out of what shows them: through the toolkit list while
 // the panel lives, else out of the visible rows (and the selection) themselves.
 void quita_lineas(pnlista_t *pnlista, const pnlista_fila_t *fila)
@@ -26,7 +15,7 @@ void quita_lineas(pnlista_t *pnlista, const pnlista_fila_t *fila)
     ULONG posicion = i_ind_fila_visible(pnlista, fila);
     if (posicion == VO_ULONG_NINGUNO)
         return;
-    ULONG num = 1 + num_lineas_bajo(fila, 0);
+    ULONG num = 1 + i_num_lineas_bajo(fila);
     for (ULONG i = 0; i < num; ++i) {
         if (pnlista->lista != nullptr) {
             lista_filaBorrar(pnlista->lista, posicion);

@@ -62,7 +62,11 @@ struct Imagen_t *i_icono_enum(const i_entidad_enum_ulong_t *entidad_enum_ulong, 
 {
     if (!i_PRESENTE(entidad_enum_ulong) || !i_PRESENTE(entidad_enum_ulong->func_get_icono_enum_ulong))
         return nullptr;
-    return con_candado(entidad_enum_ulong->func_get_icono_enum_ulong(valor), bloqueada);
+    struct Imagen_t *icono = entidad_enum_ulong->func_get_icono_enum_ulong(valor);
+    // The host's function gave no image: nothing is drawn.
+    if (!i_PRESENTE(icono))
+        return nullptr;
+    return con_candado(icono, bloqueada);
 }
 
 struct Imagen_t *i_icono_expansion(VOBOOL expandido)

@@ -67,10 +67,14 @@ pnlista_fila_t *i_fila(const ArrPuntero *filas, ULONG indice)
 
 void i_fila_destruida(pnlista_t *pnlista, const pnlista_fila_t *pnfila)
 {
+    // Each row of a dying subtree is told: nothing the list borrows points at a freed row.
+    ++pnlista->generacion_filas;
     if (pnlista->fila_cut_o_copy == pnfila)
         pnlista->fila_cut_o_copy = nullptr;
     if (pnlista->fila_seleccionar_pendiente == pnfila)
         pnlista->fila_seleccionar_pendiente = nullptr;
+    if (pnlista->estado_nueva_construccion != nullptr && pnlista->estado_nueva_construccion->fila_seleccionar == pnfila)
+        pnlista->estado_nueva_construccion->fila_seleccionar = nullptr;
 }
 
 namespace {

@@ -3,10 +3,10 @@
 //
 // pnlista_panel()                        the export: one panel per list
 //  | i_crea_panel_pnlista()              the eleven steps, in order
-//  |  | i_crea_filas_lista()             the visible rows (step 2)
+//  |  | i_crea_filas_lista()             the visible rows, with a pending view (step 2)
 //  |  | lista_nousar_crea()              the toolkit list over them (3)
 //  |  | columns, hidden columns, receptors (6-8)
-//  |  | i_crea_panel_botonera() > i_regenera_pnlista()   with a button bar (10)
+//  |  | i_crea_panel_botonera() > pnlista_regenera_pnlista()   with a button bar (10)
 //  | comp_destruyeDato(panel, "struct pnlista_t *")     the panel owns the list
 #include "pnlista_interno.h"
 
@@ -177,7 +177,17 @@ bool con_botonera(const pnlista_t *pnlista)
            pnlista->botones_botonera_lista != nullptr || pnlista->botones_extra_lista != nullptr;
 }
 
-void anade_filas_visibles(ULONG profundidad, ULONG *ind_fila_seleccionada, const ArrPuntero *filas, ArrPuntero *visibles)
+// The walk of the visible rows. With a view that selects by path id, the path of each row is
+// built from its parent's, so no row pays for its whole ancestry.
+struct Recorrido {
+    const pnlista_estado_t *estado;  // may be null
+    bool por_id;
+    ULONG *ind_fila_seleccionada;
+    ArrPuntero *visibles;
+};
+
+void anade_filas_visibles(ULONG profundidad, const ArrPuntero *filas, const std::u16string *ruta_padre,
+                          const Recorrido &r)
 {
     ULONG recursividad = profundidad + 1;
     if (!i_CUMPLE(recursividad < i_MAX_RECURSIVIDAD, "recursividad < 1000"))
@@ -186,19 +196,27 @@ void anade_filas_visibles(ULONG profundidad, ULONG *ind_fila_seleccionada, const
         pnlista_fila_t *pnfila = i_fila(filas, i);
         if (!i_PRESENTE(pnfila))
             continue;
-        arr_AppendPunteroST(visibles, pnfila, pnlista_fila_t);
+        std::u16string ruta;
+        if (r.por_id) {
+            ruta = i_concatena_id_ruta(ruta_padre, i_id_fila(pnfila, r.estado->ind_columna_id));
+            // A later match overwrites an earlier one.
+            if (r.ind_fila_seleccionada != nullptr && ruta == r.estado->id_fila_seleccionada)
+                *r.ind_fila_seleccionada = i_num_filas(r.visibles);
+        }
+        arr_AppendPunteroST(r.visibles, pnfila, pnlista_fila_t);
         if (pnfila->hijas != nullptr && pnfila->expandido == CIERTO)
-            anade_filas_visibles(recursividad, ind_fila_seleccionada, pnfila->hijas, visibles);
+            anade_filas_visibles(recursividad, pnfila->hijas, &ruta, r);
     }
 }
 
 }  // namespace
 
-ArrPuntero *i_crea_filas_lista(ULONG *ind_fila_seleccionada, const ArrPuntero *filas)
+ArrPuntero *i_crea_filas_lista(const pnlista_estado_t *estado, ULONG *ind_fila_seleccionada, const ArrPuntero *filas)
 {
     ArrPuntero *visibles = arr_CreaPunteroST(0, pnlista_fila_t);
     i_CUMPLE(ind_fila_seleccionada != nullptr, "ind_fila_lista_seleccionada");
-    anade_filas_visibles(0, ind_fila_seleccionada, filas, visibles);
+    bool por_id = estado != nullptr && estado->modo_seleccion == 1 && estado->id_fila_seleccionada != nullptr;
+    anade_filas_visibles(0, filas, nullptr, Recorrido{estado, por_id, ind_fila_seleccionada, visibles});
     return visibles;
 }
 
@@ -248,7 +266,8 @@ struct Panel_t *i_crea_panel_pnlista(pnlista_t *pnlista)
     if (!i_PRESENTE(pnlista) || !i_CUMPLE(pnlista->lista == nullptr, "pnlista->lista == NULL"))
         return nullptr;
     if (pnlista->filas_visibles == nullptr)
-        pnlista->filas_visibles = i_crea_filas_lista(&pnlista->ind_fila_seleccionada, pnlista->filas);
+        pnlista->filas_visibles =
+            i_crea_filas_lista(pnlista->estado_nueva_construccion, &pnlista->ind_fila_seleccionada, pnlista->filas);
     struct Lista_t *lista = nullptr;
     struct Componente_t *comp = lista_nousar_crea(pnlista->id, pnlista->filas_visibles, 0, 0, "pnlista_fila_t",
                                                   pnlista->ancho_preferido, pnlista->alto_preferido, 0, 0, nullptr, 0, 1,
@@ -263,13 +282,13 @@ struct Panel_t *i_crea_panel_pnlista(pnlista_t *pnlista)
             lista_columnaSetVisible(lista, lista_getColumna(lista, i), FALSO);
     anade_receptores(pnlista, lista, comp);
     if (pnlista_fila_t *fila = pnlista->fila_seleccionar_pendiente) {
-        i_set_fila_seleccionada(pnlista, fila);
+        pnlista_set_fila_seleccionada(pnlista, fila);
         pnlista->fila_seleccionar_pendiente = nullptr;
     }
     struct Panel_t *panel = nullptr;
     if (con_botonera(pnlista)) {
         panel = i_crea_panel_botonera(pnlista);
-        i_regenera_pnlista(pnlista);
+        pnlista_regenera_pnlista(pnlista);
     } else if (pnlista->con_alto_fijo == CIERTO) {
         panel = pnpanel_encapsula_pegado(comp);
         comp_setDimMinimaExigida(panel_getComp(panel), 0,

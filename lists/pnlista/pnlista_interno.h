@@ -13,14 +13,13 @@
 #include <plataforma/toolkit.h>
 
 #include <new>
+#include <string>
 
 #ifndef VO_ORIGEN
 #define VO_ORIGEN ORV2_ORIGEN("pnlista")
 #endif
 
 struct pnlista_fila_t;
-// A saved view of the list, applied when it is regenerated; none is ever pending yet.
-struct pnlista_estado_t;
 
 // The module's own names: the library's modules share one program, and each keeps its i_
 // names in its own namespace.
@@ -205,6 +204,32 @@ struct pnlista_t {
     pnlista_estado_t *estado_nueva_construccion = nullptr;  // owned while pending
     pnlista_fila_t *fila_seleccionar_pendiente = nullptr;   // borrowed
     WCHAR *id_unico_seleccionar = nullptr;             // owned
+    // Raised whenever rows die: a handler that launched a host callback checks it before it
+    // touches a row or a cell it held.
+    uint64_t generacion_filas = 0;
+};
+
+// A saved view: which rows were expanded and which row to select after the rows are built again.
+struct pnlista_estado_t {
+    ULONG ind_columna_id = VO_ULONG_NINGUNO;         // identifies a row without an identifier of its own
+    VOBOOL con_filas_expandidas = FALSO;
+    acadordeu_t *filas_expandidas = nullptr;         // owned: path ids of the expanded rows
+    VOBOOL permitir_set_fila_seleccionada = CIERTO;
+    ULONG modo_seleccion = 0;                        // 0 by index, 1 by path id, 2 by explicit row
+    ULONG ind_fila_seleccionada = VO_ULONG_NINGUNO;
+    WCHAR *id_fila_seleccionada = nullptr;           // owned, may be null
+    pnlista_fila_t *fila_seleccionar = nullptr;      // borrowed, may be null
+};
+
+// The look of a list in a listing.
+struct pnlista_datos_aspecto_listado_t {
+    VOBOOL con_tabla_100_por_100 = CIERTO;
+    ULONG color_fondo_cabecera = 0xF0F1F2;
+    ULONG margen_cabecera = 15;
+    VOBOOL cabecera_con_linea_horizontal_superior_inferior = FALSO;
+    ULONG margen_celdas_1 = 10;
+    ULONG margen_celdas_2 = 10;
+    VOBOOL tener_en_cuenta_filas_expandidas = CIERTO;
 };
 
 namespace pnlista {
@@ -267,11 +292,17 @@ VOBOOL i_get_valor_check(const i_entidad_check_t *entidad_check, VOBOOL bloquead
 ULONG i_get_valor_enum(const i_entidad_enum_ulong_t *entidad_enum_ulong, VOBOOL bloqueada);
 void i_set_valor_check(i_entidad_check_t *entidad_check, VOBOOL valor);
 
+ULONG i_get_valor_enum_celda(const pnlista_celda_t *celda);
+VOBOOL i_get_valor_check_celda(const pnlista_celda_t *celda);
+void i_set_valor_enum(i_entidad_enum_ulong_t *entidad_enum_ulong, ULONG valor);
+
 // ---- The panel (panel.cpp, dibujo.cpp, botonera.cpp) ----
 
 struct Panel_t *i_crea_panel_pnlista(pnlista_t *pnlista);
-// The visible rows: the pre-order of the tree without the subtrees of collapsed rows.
-ArrPuntero *i_crea_filas_lista(ULONG *ind_fila_seleccionada, const ArrPuntero *filas);
+// The visible rows: the pre-order of the tree without the subtrees of collapsed rows. With a
+// state that selects by path id, `*ind_fila_seleccionada` becomes the index of the (last) row
+// whose path id is the state's.
+ArrPuntero *i_crea_filas_lista(const pnlista_estado_t *estado, ULONG *ind_fila_seleccionada, const ArrPuntero *filas);
 // Hands filas_visibles to the toolkit list again, selecting `ind` (or nothing when a row to
 // select afterwards is given).
 void i_cambia_datos_lista(pnlista_t *pnlista, const pnlista_fila_t *fila, ULONG ind);
@@ -282,12 +313,37 @@ void i_rellena_celda_ribbon(struct RbnCelda_t *rbncelda, pnlista_fila_t *fila, c
                             const pnlista_t *pnlista, ULONG columna);
 struct Panel_t *i_crea_panel_botonera(pnlista_t *pnlista);
 
-// ---- Interaction and regeneration, first forms (interaccion.cpp, regeneracion.cpp) ----
+// ---- Sort keys (ordenacion.cpp) ----
+
+// Key kinds, in their ascending order.
+enum class i_tipo_clave_t : ULONG { texto = 0, numero = 1, puntero = 2 };
+// The key a cell sorts and lists by; its text is borrowed from the cell (or a literal).
+struct i_clave_t {
+    i_tipo_clave_t tipo;
+    const WCHAR *texto;
+    double numero;
+    const void *puntero;
+    pnlista_fila_t *fila;
+};
+i_clave_t i_clave_celda(pnlista_fila_t *pnfila, ULONG columna);
+
+// ---- Row identifiers and path ids (estado.cpp) ----
+
+// The row's identifier, borrowed: its own, else its identifying column's text, else "".
+const WCHAR *i_id_fila(const pnlista_fila_t *fila, ULONG ind_columna_id);
+// The path id below `ruta_padre` (null at the top): "parent///identifier".
+std::u16string i_concatena_id_ruta(const std::u16string *ruta_padre, const WCHAR *id);
+
+// ---- Interaction (expansion.cpp, seleccion.cpp, pulsado.cpp) ----
 
 // The row's index in filas_visibles, none when it is not shown.
 ULONG i_ind_fila_visible(const pnlista_t *pnlista, const pnlista_fila_t *fila);
 // Whether the row shows an expansion icon and can be opened or closed.
 bool i_es_expandible(const pnlista_fila_t *fila);
+// The lines shown below a row: its descendants reached through expanded rows.
+ULONG i_num_lineas_bajo(const pnlista_fila_t *fila);
+// Opens the collapsed ancestors of a hidden row, outermost first.
+void i_expande_ascendientes(ULONG profundidad, pnlista_t *pnlista, pnlista_fila_t *pnfila_seleccionar);
 void i_pon_expandido_fila(pnlista_fila_t *fila, VOBOOL expandido);
 void i_expande_contrae_fila(pnlista_t *pnlista, pnlista_fila_t *fila, VOBOOL alternar, VOBOOL expandir,
                             VOBOOL recursivo, VOBOOL reorganizar_columnas);
@@ -296,21 +352,20 @@ void i_inserta_lineas_hijas(ULONG profundidad, pnlista_fila_t *fila, struct List
 void i_quita_lineas_hijas(ULONG profundidad, VOBOOL lineas_mostradas, pnlista_fila_t *fila, struct Lista_t *lista,
                           ULONG posicion, VOBOOL recursivo);
 void i_actualiza_ind_fila_seleccionada(pnlista_t *pnlista);
+void i_actualiza_seleccion_sin_aviso(pnlista_t *pnlista);
 void i_notifica_cambio_en_lista(pnlista_t *pnlista);
-// Selects a row: remembered before the panel, its ancestors opened first when it is hidden.
-void i_set_fila_seleccionada(pnlista_t *pnlista, pnlista_fila_t *fila);
+// Propagates a changed value of the row's cell in the column (kinds 1 and 2).
+void i_propaga_valor_celda(pnlista_t *pnlista, pnlista_fila_t *fila, ULONG columna, VOBOOL valor_check,
+                           ULONG valor_enum, ULONG tipo_celda);
 // The handlers the panel registers.
 void i_accion_fila(pnlista_t *pnlista);
 void i_seleccion_cambiada(pnlista_t *pnlista);
 void i_pulsado_celda(pnlista_fila_t *fila, ULONG columna, pnlista_t *pnlista);
-// Handlers the panel wires now, whose behaviour grows with the tree's interaction: the double
-// click, keys, the context menu, the header check and sorting.
 void i_doble_click_fila(struct EventoSeleccion_t *evento, pnlista_t *pnlista);
 void i_tecla_lista(struct EventoTecla_t *evento, pnlista_t *pnlista);
 struct ArbMenu_t *i_crea_menu_contextual(pnlista_t *pnlista);
 void i_marca_checks_columna(ULONG columna, pnlista_t *pnlista);
 void i_ordena_columna(ULONG columna, pnlista_t *pnlista);
-// Rebuilds the rows through the host's regeneration callback.
-void i_regenera_pnlista(pnlista_t *pnlista);
+void i_destruye_estado(pnlista_estado_t **estado);
 
 }  // namespace pnlista
