@@ -1,6 +1,9 @@
 // The list scene: the host's building as a tree of floors and rooms, with a check column bound
 // to the host's "included" flags, a name column and an area column. The built-in script
 // collapses a floor and expands it again by its expansion icon, ticks two rooms and accepts.
+// Then the ready-made identifier panel over the host's material codes and names: the script
+// sorts by name, ticks two codes in the reverse of their order and accepts; the host's array of
+// chosen codes comes back in the order of its codes.
 #include "escenas.h"
 
 #include <orvanes2/pndlgtip.h>
@@ -10,6 +13,8 @@
 #include <orvanes2_testing/usuario_guion.h>
 
 #include <cstdio>
+#include <string>
+#include <utility>
 
 namespace {
 
@@ -63,6 +68,53 @@ pnlista_t *lista_edificio(Planta (&plantas)[2])
 
 }  // namespace
 
+namespace {
+
+void imprime_codigos(const char *cuando, const ArrCadena *codigos)
+{
+    std::printf("%s:", cuando);
+    for (ULONG i = 0; i < arr_NumElemsCADENA(codigos); ++i)
+        std::printf(" %s", arr_GetCADENA(codigos, i));
+    std::printf("\n");
+}
+
+bool escena_materiales()
+{
+    ArrCadena *codigos = arr_CreaCADENA(0);
+    ArrCadenaU *nombres = arr_CreaCADENA_u(0);
+    for (auto [codigo, nombre] : {std::pair{"M01", u"Ladrillo"}, std::pair{"M02", u"Acero"}, std::pair{"M03", u"Hormigón"},
+                                  std::pair{"M04", u"Madera"}}) {
+        arr_AppendCADENA(codigos, codigo);
+        arr_AppendCADENA_u(nombres, nombre);
+    }
+    ArrCadena *elegidos = arr_CreaCADENA(0);
+    std::printf("\n== the ready-made selection of codes ==\n");
+    orv2_testing::UsuarioGuion usuario;
+    usuario.espera("demo_materiales", [](orv2_testing::Dialogo &dialogo) {
+        orv2_testing::Lista lista = dialogo.lista("selec_arrcad");
+        std::printf("the script sorts by name, ticks Madera (M04), then Acero (M02), and clicks OK\n");
+        lista.pulsa_cabecera(1, true);
+        std::printf("%s\n", dialogo.describe().c_str());
+        lista.pulsa_celda(3, 0);  // Madera, last by name
+        lista.pulsa_celda(0, 0);  // Acero
+        std::printf("%s\n", dialogo.describe().c_str());
+        dialogo.acepta();
+    });
+    VOBOOL aceptado = pndlgtip_lanza_dialogo_aceptado_u(
+        "demo_materiales", nullptr, u"Materiales",
+        pnlista_panel_seleccion_ids_ArrCadena(codigos, nombres, u"Material", elegidos), TIPO_DLG_ACEPTAR_CANCELAR);
+    bool cumplido = usuario.comprueba_fin();
+    imprime_codigos("chosen, in the order of the codes", elegidos);
+    bool en_orden = arr_NumElemsCADENA(elegidos) == 2 && std::string(arr_GetCADENA(elegidos, 0)) == "M02" &&
+                    std::string(arr_GetCADENA(elegidos, 1)) == "M04";
+    arr_DestruyeCADENA(&codigos);
+    arr_DestruyeCADENA(&elegidos);
+    arr_DestruyeCADENA_u(&nombres);
+    return aceptado == CIERTO && cumplido && en_orden;
+}
+
+}  // namespace
+
 bool escena_lista()
 {
     Planta plantas[2] = {
@@ -91,6 +143,7 @@ bool escena_lista()
     bool guion_cumplido = usuario.comprueba_fin();
     std::printf("accepted: %d\n", static_cast<int>(aceptado));
     imprime("after", plantas);
-    return aceptado == CIERTO && guion_cumplido && plantas[0].estancias[1].incluida == CIERTO &&
-           plantas[1].estancias[1].incluida == CIERTO;
+    bool edificio = aceptado == CIERTO && guion_cumplido && plantas[0].estancias[1].incluida == CIERTO &&
+                    plantas[1].estancias[1].incluida == CIERTO;
+    return escena_materiales() && edificio;
 }

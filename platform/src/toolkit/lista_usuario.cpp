@@ -328,8 +328,11 @@ ULONG tkusuario_lista_menu_contextual(struct Componente_t *comp, ULONG linea, UL
     ArbMenu_t *elegida = nullptr;
     if (menu != nullptr)
         for (Componente_t *c : tk::arbol(menu, false)) {
+            // A separator is no option: cast only what is one.
+            if (c->tipo != tk::Tipo::Menu)
+                continue;
             auto *opcion = static_cast<ArbMenu_t *>(c);
-            if (c->tipo != tk::Tipo::Menu || opcion->es_menu || !tk::visible_efectivo(c))
+            if (opcion->es_menu || !tk::visible_efectivo(c))
                 continue;
             nombres += c->nombre + "\n";
             if (elegir != nullptr && c->nombre == elegir && elegida == nullptr)
