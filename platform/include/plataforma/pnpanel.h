@@ -170,10 +170,11 @@ struct radiogru_t *radiogru_nousar_crea_ulong(const char *nombre, ULONG *dato, U
 struct radiogru_t *radiogru_nousar_crea_vobool(const char *nombre, VOBOOL *dato, ULONG num_columnas,
                                                VOBOOL horizontal, const char *tipo_valor);
 /* Adds an option named `nombre` showing `texto` (copied) that stores `valor`. `imagen` is
-   borrowed (may be null), `tooltip` and `ayuda` are copied (may be null), `panel_asociado` (may
-   be null) is taken over and enabled only while the option is chosen; the colours are 0xRRGGBB
-   or VO_ULONG_NINGUNO for the theme's. The four reserved words are passed as 0. `activa` 0
-   adds it disabled. `tipo_valor` must be the group's. */
+   borrowed (may be null; the option's check shows a copy of it), `tooltip` and `ayuda` are
+   copied (may be null), `panel_asociado` (may be null) is taken over and enabled only while
+   the option is chosen; the colours are 0xRRGGBB or VO_ULONG_NINGUNO for the theme's. The four
+   reserved words are passed as 0. `activa` 0 adds it disabled. `tipo_valor` must be the
+   group's. */
 void radiogru_nousar_anade_u(struct radiogru_t *grupo, const char *nombre, const struct Imagen_t *imagen,
                              const WCHAR *texto, const WCHAR *tooltip, const WCHAR *ayuda, ULONG reservado1,
                              ULONG color_fondo, ULONG color_texto, ULONG valor, ULONG reservado2,

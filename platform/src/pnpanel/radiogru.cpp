@@ -4,6 +4,7 @@
 #include <plataforma/pnpanel.h>
 
 #include <plataforma/asercion.h>
+#include <plataforma/imagen.h>
 
 // Named static texts come from the toolkit's model.
 #include "../toolkit/modelo.h"
@@ -35,6 +36,7 @@ struct radiogru_t {
         std::u16string texto;
         std::u16string tooltip;
         std::u16string ayuda;
+        Imagen_t *icono;  // owned copy of the option's icon, until its check takes it; may be null
         Panel_t *panel_asociado;  // owned until a panel of the group takes it
         ULONG valor;
         bool activa;
@@ -52,8 +54,10 @@ struct radiogru_t {
 
     ~radiogru_t()
     {
-        for (Opcion &o : opciones)
+        for (Opcion &o : opciones) {
+            imagen_destruye(&o.icono);
             panel_destruye(&o.panel_asociado);
+        }
         if (capas != nullptr) {
             capas->grupo = nullptr;
             suelta(capas);
@@ -156,6 +160,8 @@ Panel_t *panel_opciones(radiogru_t *g, const WCHAR *titulo, ULONG margen)
         comp_setToolTip_u(o.check, o.tooltip.empty() ? nullptr : o.tooltip.c_str());
         comp_setAyuda_u(o.check, o.ayuda.empty() ? nullptr : o.ayuda.c_str());
         comp_setActivo(o.check, o.activa ? CIERTO : FALSO);
+        comp_setIcono(o.check, o.icono);
+        o.icono = nullptr;
         comp_anadeReceptorAccion(o.check, rcpaccion_creaConDato(al_pulsar, vemospy_parametro(2, 8, g, 4, i)));
         panel_anade(panel, o.check);
         if (elegida == VO_ULONG_NINGUNO && o.valor == inicial)
@@ -212,7 +218,6 @@ void radiogru_nousar_anade_u(struct radiogru_t *grupo, const char *nombre, const
                              struct Panel_t *panel_asociado, ULONG reservado3, ULONG reservado4, VOBOOL activa,
                              const char *tipo_valor)
 {
-    (void)imagen;
     (void)color_fondo;
     (void)color_texto;
     (void)reservado1;
@@ -226,8 +231,9 @@ void radiogru_nousar_anade_u(struct radiogru_t *grupo, const char *nombre, const
     VO_ASSERT(!grupo->con_panel);
     VO_ASSERT(tipo_valor != NULL && grupo->tipo_valor == tipo_valor);
     grupo->opciones.push_back({nombre != nullptr ? nombre : "", texto != nullptr ? texto : u"",
-                               tooltip != nullptr ? tooltip : u"", ayuda != nullptr ? ayuda : u"", panel_asociado,
-                               valor, activa != FALSO});
+                               tooltip != nullptr ? tooltip : u"", ayuda != nullptr ? ayuda : u"",
+                               imagen != nullptr ? imagen_copia(imagen) : nullptr, panel_asociado, valor,
+                               activa != FALSO});
 }
 
 void radiogru_desactiva_boton(struct radiogru_t *grupo, ULONG indice)

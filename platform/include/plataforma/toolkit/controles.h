@@ -116,6 +116,8 @@ struct Componente_t *sttext_creaNegritaConJustificacion(const char *texto, ULONG
 struct Componente_t *sttext_creaNegritaConJustificacion_u(const WCHAR *texto, ULONG justificacion);
 /* A static text showing an image (taken over; may be null), named "icono". */
 struct Componente_t *sttext_creaIcono(struct Imagen_t *imagen);
+/* A picture component named `nombre` (copied) showing `imagen` (taken over; may be null). */
+struct Componente_t *areaimg_crea(const char *nombre, struct Imagen_t *imagen);
 struct StText_t *sttext_getStText(struct Componente_t *comp);
 void sttext_establaceAnchoMaximo(struct StText_t *texto, ULONG ancho);
 /* The font `tipo_letra` (the toolkit's kinds of font, recorded). */
