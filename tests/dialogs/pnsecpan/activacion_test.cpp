@@ -95,8 +95,7 @@ TEST_F(Activacion, ConstructorsAndRegenerationsPerMove)
         regeneracion_t regeneracion{{&a, &b, &cc}};
         pnsecpan_t *s = pnsecpan_crea_vacio();
         if (c.regenera) {
-            Callback *regenera = callback_regenera(regeneracion);
-            pnsecpan_set_callback_regenera_secuencia_paneles(s, &regenera);
+            regenerada(regeneracion, s);
         } else {
             for (etapa_t *e : regeneracion.etapas)
                 anade_etapa(s, *e);
@@ -141,9 +140,7 @@ TEST_F(Activacion, TheTargetAndTheReviewedFlagsAfterARegeneration)
     etapa_t &c = etapa("C");
     etapa_t &d2 = etapa("D", u"D otra");
     regeneracion_t regeneracion{{&a, &d1, &b, &c, &d2}, {true, false, true, true, false}};
-    pnsecpan_t *s = pnsecpan_crea_vacio();
-    Callback *regenera = callback_regenera(regeneracion);
-    pnsecpan_set_callback_regenera_secuencia_paneles(s, &regenera);
+    pnsecpan_t *s = regenerada(regeneracion);
     Callback *activa_capa = nullptr;
     Panel_t *capas = pnsecpan_panel_en_capas_para_asist_con_guion(&s, &activa_capa, FALSO, nullptr);
 
@@ -187,9 +184,7 @@ TEST_F(Activacion, AnActivationFromTheRegenerateCallbackIsRefused)
     etapa_t &a = etapa("A");
     etapa_t &b = etapa("B");
     regeneracion_t regeneracion{{&a, &b}};
-    pnsecpan_t *s = pnsecpan_crea_vacio();
-    Callback *regenera = callback_regenera(regeneracion);
-    pnsecpan_set_callback_regenera_secuencia_paneles(s, &regenera);
+    pnsecpan_t *s = regenerada(regeneracion);
     Callback *activa_capa = nullptr;
     Panel_t *capas = pnsecpan_panel_en_capas_para_asist_con_guion(&s, &activa_capa, FALSO, nullptr);
     regeneracion.activa_desde_dentro = activa_capa;
@@ -209,9 +204,7 @@ TEST_F(Activacion, TypingIntoAStageActivatesNothing)
     etapa_t &a = etapa("A");
     etapa_t &b = etapa("B");
     regeneracion_t regeneracion{{&a, &b}};
-    pnsecpan_t *s = pnsecpan_crea_vacio();
-    Callback *regenera = callback_regenera(regeneracion);
-    pnsecpan_set_callback_regenera_secuencia_paneles(s, &regenera);
+    pnsecpan_t *s = regenerada(regeneracion);
     Panel_t *capas = pnsecpan_panel_en_capas_para_asist_con_guion(&s, nullptr, FALSO, nullptr);
     usuario.espera("host", [&](Dialogo &d) {
         diario().clear();

@@ -87,6 +87,15 @@ Callback *callback_regenera(regeneracion_t &regeneracion)
     return callback_nousar_crea(regenera, vemospy_parametro(2, 8, 0, 8, &regeneracion));
 }
 
+pnsecpan_t *regenerada(regeneracion_t &regeneracion, pnsecpan_t *secuencia)
+{
+    if (secuencia == nullptr)
+        secuencia = pnsecpan_crea_vacio();
+    Callback *regenera = callback_regenera(regeneracion);
+    pnsecpan_set_callback_regenera_secuencia_paneles(secuencia, &regenera);
+    return secuencia;
+}
+
 int32_t activa(Callback *callback_activa, int32_t indice)
 {
     callback_nousar_lanza_void_dato(callback_activa, &indice);

@@ -50,6 +50,8 @@ struct regeneracion_t {
 };
 // A new callback appending `regeneracion`'s stages, for pnsecpan_set_callback_regenera_secuencia_paneles.
 Callback *callback_regenera(regeneracion_t &regeneracion);
+// Sets that callback on `secuencia` (a new empty one when null) and answers the sequence.
+pnsecpan_t *regenerada(regeneracion_t &regeneracion, pnsecpan_t *secuencia = nullptr);
 
 // The activation callback launched with `indice`; answers the index written back.
 int32_t activa(Callback *callback_activa, int32_t indice);

@@ -125,9 +125,7 @@ TEST_F(Dialogos, TheListIsRegeneratedBeforeEveryDialog)
     etapa_t &p = etapa("P");
     etapa_t &q = etapa("Q");
     regeneracion_t regeneracion{{&p, &q}};
-    pnsecpan_t *s = pnsecpan_crea_vacio();
-    Callback *regenera = callback_regenera(regeneracion);
-    pnsecpan_set_callback_regenera_secuencia_paneles(s, &regenera);
+    pnsecpan_t *s = regenerada(regeneracion);
     usuario.espera("P", [&](Dialogo &d) {
         EXPECT_EQ(regeneracion.veces, 1);
         regeneracion.en_lista = {false, false};

@@ -135,8 +135,7 @@ TEST_F(Lanzadores, OneStageAndTheCardLook)
         regeneracion_t regeneracion{{&a}};
         pnsecpan_t *s = pnsecpan_crea_vacio();
         if (c.regenera) {
-            Callback *regenera = callback_regenera(regeneracion);
-            pnsecpan_set_callback_regenera_secuencia_paneles(s, &regenera);
+            regenerada(regeneracion, s);
         } else {
             anade_etapa(s, a);
         }
@@ -431,10 +430,22 @@ TEST_F(Lanzadores, BadInput)
     EXPECT_EQ(obra->nombre, "A");
     regeneracion_t vacia;
     s = secuencia_de({"A"});
-    Callback *regenera = callback_regenera(vacia);
-    pnsecpan_set_callback_regenera_secuencia_paneles(s, &regenera);
+    regenerada(vacia, s);
     EXPECT_EQ(pnsecpan_lanza_simple_u("l", u"T", &s, nullptr, nullptr), FALSO);
     EXPECT_EQ(toma_informes(), std::vector<std::string>{"num_etapas > 0"});
+    destruye_obra(&obra);
+
+    // An item sequence without a copier: reported; no copy is made and the item is never touched.
+    obra = crea_obra("A");
+    s = pnsecpan_crea_con_dato_pp(&obra, nullptr, destruye_obra, obra_t);
+    anade_etapa_obra(s, "obra", u"Obra");
+    usuario.espera("l", [](Dialogo &d) { d.acepta(); });
+    diario().clear();
+    EXPECT_EQ(pnsecpan_lanza_simple_u("l", u"T", &s, nullptr, nullptr), CIERTO);
+    EXPECT_TRUE(usuario.comprueba_fin());
+    EXPECT_EQ(toma_informes(), std::vector<std::string>{"(secuencia_paneles->func_copia_item) != NULL"});
+    EXPECT_EQ(diario(), std::vector<std::string>{"panel (sin obra)"});
+    EXPECT_EQ(obra->nombre, "A");
     destruye_obra(&obra);
 
     // A null identifier and a null title reach the typed launcher, which reports them.
