@@ -714,6 +714,88 @@ ORV2_EXPORT void pntabla_cambia_color_grupo_celdas_desde_hasta(struct pntabla_t 
                                                                ULONG colu_ini, ULONG fila_fin, ULONG colu_fin,
                                                                ULONG color);
 
+/* ---- The panel ---- */
+
+/* The table's panel, which takes `*pntabla` over (the host's pointer stays set: the host may go
+   on calling the table's operations while the panel lives, and must not destroy it); the panel
+   destroys the table when the toolkit destroys the panel. A null address or table is reported
+   and gives an empty panel; so does a table that has a panel already (nothing attached). */
+ORV2_EXPORT struct Panel_t *pntabla_panel(struct pntabla_t **pntabla);
+/* A new button in the style of the bar, for the host's own use: `imagen` and `receptor` are
+   taken over (may be null), the tooltip copied; its clicks count as changes of the dialog's data.
+   The 8-bit form takes an 8-bit tooltip. */
+ORV2_EXPORT struct Componente_t *pntabla_comp_boton_barra_botones_u(const char *nombre, struct Imagen_t *imagen,
+                                                                     const WCHAR *tooltip,
+                                                                     struct ReceptorAccion_t *receptor);
+ORV2_EXPORT struct Componente_t *pntabla_comp_boton_barra_botones(const char *nombre, struct Imagen_t *imagen,
+                                                                   const char *tooltip,
+                                                                   struct ReceptorAccion_t *receptor);
+/* The line under row `fila` (0 none, 1 a line, 2 a line in a darker colour; default 1), from
+   the next grid built on; the row is created when it does not exist (past the last row a table
+   may have: reported, nothing changed). Another type is reported when the grid is built, which
+   draws 1. */
+ORV2_EXPORT void pntabla_set_tipo_linea_inferior_fila(struct pntabla_t *pntabla, ULONG fila, ULONG tipo_linea);
+/* A cell built in layers shows its text layer greyed (1) or not; a cell without text layer
+   greys its whole panel. Before the grid is built the value waits for it. No cell starting at
+   (fila, columna): reported, nothing changed. */
+ORV2_EXPORT void pntabla_cambia_con_texto_dcapa_en_gris(struct pntabla_t *pntabla, ULONG fila, ULONG columna,
+                                                        VOBOOL en_gris);
+/* The cell's tooltip becomes a copy of `texto` (a value passed by value, its text borrowed),
+   shown at once on a built cell's focusable component. No cell there: reported. */
+ORV2_EXPORT void pntabla_cambia_tooltip(struct pntabla_t *pntabla, ULONG fila, ULONG columna, vostring texto);
+
+/* ---- Editing and change callbacks ----
+   Change callbacks are launched with the dialog and answer a regeneration kind; the setters
+   take them over. Set a second time outside the host's fill function, a callback is reported
+   and replaces the first, which is destroyed; inside it (a data regeneration) it replaces it
+   without a report. */
+
+/* The table's change callback; a null address is reported. */
+ORV2_EXPORT void pntabla_set_callback_cambiado_datos_tabla(struct pntabla_t *pntabla, Callback **callback);
+/* A ready-made table change callback that answers i_TREGEN_FILA: each change refreshes its row. */
+ORV2_EXPORT void pntabla_set_callback_cambiado_datos_actualiza_fila(struct pntabla_t *pntabla);
+/* The same answering i_TREGEN_TABLA_CONSERVANDO_SELECCION: each change regenerates the table. */
+ORV2_EXPORT void pntabla_set_callback_cambiado_datos_regenera_tabla(struct pntabla_t *pntabla);
+/* The change callback of the header of column `columna`; a missing header or a null address is
+   reported (the callback is destroyed). */
+ORV2_EXPORT void pntabla_set_callback_cambiado_datos_columna(struct pntabla_t *pntabla, ULONG columna,
+                                                             Callback **callback);
+/* The callbacks of a click (at every change of the focus) and of a double click on a row, and
+   the column whose button a double click launches (ORV2_INDICE_NINGUNO: none), launched without
+   a datum; a selection shown as nothing becomes whole rows. A null address leaves that callback
+   as it was. */
+ORV2_EXPORT void pntabla_set_callback_seleccion_fila(struct pntabla_t *pntabla, Callback **callback_click_fila_selec,
+                                                     Callback **callback_doble_click_fila_selec,
+                                                     ULONG ind_columna_con_boton_lanzar_al_hacer_doble_click_opc);
+/* Editing on (default) or off: off, buttons, checks and double clicks do nothing, and the focus
+   cell leaves its edit first. */
+ORV2_EXPORT void pntabla_set_con_edicion_habilitada(struct pntabla_t *pntabla, uint16_t habilitada);
+/* The value a check cell holds (what the user ticked, before the dialog accepts). No cell there,
+   or one of another kind: reported, FALSO. */
+ORV2_EXPORT VOBOOL pntabla_get_dato_vobool(struct pntabla_t *pntabla, ULONG fila, ULONG columna);
+
+/* ---- Regeneration ---- */
+
+/* Refresh from the bound values the cell that starts at (fila, columna), every cell of row
+   `fila`, or of column `columna` (of the page shown); positions without cells refresh nothing.
+   While the last change asked for a data regeneration they do nothing. */
+ORV2_EXPORT void pntabla_actualiza_celda(struct pntabla_t *pntabla, ULONG fila, ULONG columna);
+ORV2_EXPORT void pntabla_actualiza_fila(struct pntabla_t *pntabla, ULONG fila);
+ORV2_EXPORT void pntabla_actualiza_columna(struct pntabla_t *pntabla, ULONG columna);
+/* Regeneration of kind `tipo` (i_TREGEN_*): 1 to 4 refresh every cell of the page, 5 and 6 run
+   the fill function again and rebuild the grid (5 keeping the marks). Another kind is reported
+   and refreshes nothing. The grid takes the keyboard focus after each. A data regeneration of a
+   table without fill function, or asked from inside the fill function, is reported and nothing
+   is regenerated. */
+ORV2_EXPORT void pntabla_regenera_panel(struct pntabla_t *pntabla, ULONG tipo);
+/* The fill function (launched with `item_regeneracion`, borrowed, and the table) and whether a
+   button whose callback answers a VOBOOL always regenerates; the function runs at once (the
+   host fills the table there). A second call is reported. Hosts call the typed macro below. */
+ORV2_EXPORT void pntabla_nousar_set_atributo_con_regeneracion_panel(struct pntabla_t *pntabla,
+                                                                    vo_procedimiento_t func_regenera_pntabla,
+                                                                    void *item_regeneracion,
+                                                                    VOBOOL regenerar_siempre_tras_boton);
+
 /* ---- Icons ----
    Each returns a new image owned by the caller (freed with imagen_destruye, or handed to
    something that takes it over). */
@@ -739,6 +821,14 @@ VO_EXTERN_C_END
     ((const tipo *)pntabla_nousar_get_item_dato_fila_const((pntabla), (fila), (ind_dato)))
 #define pntabla_get_item_dato_fila_seleccionada_const(pntabla, tipo, ind_dato) \
     ((const tipo *)pntabla_nousar_get_item_dato_fila_seleccionada_const((pntabla), (ind_dato)))
+/* `func_regenera_pntabla` must be a void f(tipo *, struct pntabla_t *) and `item` a `tipo *`. */
+#define pntabla_set_atributo_con_regeneracion_panel(pntabla, func_regenera_pntabla, item, regenerar_siempre_tras_boton, \
+                                                    tipo)                                                           \
+    pntabla_nousar_set_atributo_con_regeneracion_panel(                                                             \
+        (pntabla),                                                                                                  \
+        ((void)sizeof(1 ? (func_regenera_pntabla) : (void (*)(tipo *, struct pntabla_t *))0),                        \
+         VO_PROCEDIMIENTO(func_regenera_pntabla)),                                                                  \
+        (1 ? (item) : (tipo *)0), (regenerar_siempre_tras_boton))
 #define pntabla_append_dato_asociado_destruir(pntabla, dato, destructor, tipo)          \
     pntabla_nousar_append_dato_asociado_destruir((pntabla), (1 ? (dato) : (tipo *)0), \
                                                  ((void)sizeof(1 ? (destructor) : (void (*)(tipo **))0), \

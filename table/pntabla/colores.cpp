@@ -1,6 +1,6 @@
 // Colours: the palettes, the colour codes of rows and cells, frames, and the exports that set
 // or change codes.
-#include "modelo.h"
+#include "interno.h"
 
 #include <plataforma/idcolor.h>
 
@@ -29,17 +29,28 @@ bool impar(ULONG fila)
     return fila % 2 == 1;
 }
 
-void cambia_color(struct pntabla_t *pntabla, ULONG fila, ULONG columna, ULONG color)
+// The cell's code; a cell in the grid is recoloured at once, with its selection colouring or,
+// `sin_mezcla`, its plain background.
+void cambia_color(struct pntabla_t *pntabla, ULONG fila, ULONG columna, ULONG color, bool sin_mezcla)
 {
     if (!i_hay_tabla(pntabla))
         return;
     VO_ASSERT_NO_NULL(pntabla->seleccion);
     i_celda_t *celda = i_busca_celda(pntabla->celdas, fila, columna);
     VO_ASSERT_NO_NULL(celda);
-    if (celda == nullptr)
+    if (celda == nullptr || pntabla->seleccion == nullptr)
         return;
     // Without a grid the code waits for the next build.
     celda->color = color;
+    if (celda->comp == nullptr)
+        return;
+    i_configuracion_colores_t configuracion = i_configuracion_colores(pntabla);
+    i_actualiza_color_fondo_celda(celda, pntabla->filas, &configuracion);
+    const i_seleccion_t *s = pntabla->seleccion;
+    if (sin_mezcla)
+        comp_setColorFondo(panel_getComp(celda->comp), celda->color_fondo_rgb);
+    else
+        i_aplica_color_seleccion(celda, s->color_seleccion_1, s->color_seleccion_2, s->color_seleccion_3);
 }
 
 }  // namespace
@@ -231,12 +242,12 @@ void pntabla_set_color_fila(struct pntabla_t *pntabla, ULONG fila, ULONG color)
 
 void pntabla_cambia_color_ind_celda(struct pntabla_t *pntabla, ULONG fila, ULONG columna, ULONG color)
 {
-    cambia_color(pntabla, fila, columna, color);
+    cambia_color(pntabla, fila, columna, color, false);
 }
 
 void pntabla_cambia_color_ind_celda_sin_mezcla(struct pntabla_t *pntabla, ULONG fila, ULONG columna, ULONG color)
 {
-    cambia_color(pntabla, fila, columna, color);
+    cambia_color(pntabla, fila, columna, color, true);
 }
 
 void pntabla_cambia_color_grupo_celdas_desde_hasta(struct pntabla_t *pntabla, ULONG fila_ini, ULONG colu_ini,
@@ -250,7 +261,7 @@ void pntabla_cambia_color_grupo_celdas_desde_hasta(struct pntabla_t *pntabla, UL
         return;
     for (ULONG fila = fila_ini; fila <= fila_fin; ++fila)
         for (ULONG columna = colu_ini; columna <= colu_fin; ++columna)
-            cambia_color(pntabla, fila, columna, color);
+            cambia_color(pntabla, fila, columna, color, false);
 }
 
 }  // extern "C"

@@ -275,6 +275,8 @@ void i_destruye_paginado(i_paginado_t **paginado)
         return;
     arr_DestruyeULong(&p->filas_inicio_paginas);
     arr_DestruyeULong(&p->num_filas_paginas);
+    // Its panel, the grid's, has died before the table (or dies with the changer if unplaced).
+    mncamgru_destruye(&p->mncamgru_paginas);
     i_libera_registro(paginado);
 }
 
@@ -341,6 +343,7 @@ void i_destruye_pntabla(struct pntabla_t **pntabla)
         i_destruye_paginado(&t->paginado);
     callback_nousar_destruye(&t->callback_cambiado_datos_tabla);
     ebadtaso_destruye(&t->datos_asociados);
+    i_destruye_estado(&t->estado);
     i_libera_registro(pntabla);
 }
 

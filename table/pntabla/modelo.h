@@ -328,8 +328,9 @@ typedef void (*i_FPtr_regenera_panel_tabla)(struct pntabla_t *pntabla, ULONG tip
 typedef void (*i_FPtr_lanza_evento_cambiado_dato)(struct pntabla_t *pntabla, const i_posicion_t *posicion,
                                                   ULONG tregen_inicial, VOBOOL desde_componente,
                                                   struct Dialogo_t *dialogo);
-// The host's fill function: re-fills the table from its item.
-typedef void (*i_FPtr_regenera_pntabla)(void *item, struct pntabla_t *pntabla);
+// What the panel keeps at run time (interno.h).
+struct i_estado_t;
+void i_destruye_estado(i_estado_t **estado);
 
 struct i_multitabla_t {
     ArrEstructura(struct pntabla_t) *pntablas = nullptr;  // owned, with their tables
@@ -372,7 +373,8 @@ struct pntabla_t {
     VOBOOL atributo_crear_tabla_cuando_se_muestre_la_primera_vez = FALSO;
     pntabla::i_seleccion_t *seleccion = nullptr;  // owned
     pntabla::i_paginado_t *paginado = nullptr;    // owned
-    pntabla::i_FPtr_regenera_pntabla func_regenera_pntabla = nullptr;
+    // The host's fill function, launched with the item and the table.
+    vo_procedimiento_t func_regenera_pntabla;
     void *item_regeneracion = nullptr;  // the host's, borrowed
     VOBOOL regenerar_siempre_tras_boton = FALSO;
     Callback *callback_cambiado_datos_tabla = nullptr;  // owned
@@ -391,6 +393,7 @@ struct pntabla_t {
     VOBOOL se_va_ha_regenerar_todo_el_panel = FALSO;
     VOBOOL se_esta_regenerando = FALSO;
     struct ebadtaso_t *datos_asociados = nullptr;  // owned, with the host's data
+    pntabla::i_estado_t *estado = nullptr;         // owned: what the panel keeps at run time
 };
 
 namespace pntabla {

@@ -28,6 +28,10 @@ ULONG apunorde_num_elems(const apunorde_t *set);
 /* Inserts `elemento` itself at its ordered place, after the elements that compare equal to it;
    the set takes it over when it owns its elements. */
 void apunorde_nousar_inserta_original(apunorde_t *set, void *elemento);
+/* Takes over `num` elements given in the set's order and inserts them (each after the elements
+   that compare equal to it) in one pass over the set; elements out of order are reported and
+   inserted one by one. */
+void apunorde_nousar_inserta_varios_original(apunorde_t *set, void *const *elementos, ULONG num);
 /* CIERTO when an element compares equal to `clave` by `compara` (required; an element
    against the key); `ind` (may be null) receives the index of the first such element, or
    none. The search is binary: `compara` must agree with the set's order. */

@@ -90,6 +90,36 @@ void apunorde_nousar_inserta_original(apunorde_t *set, void *elemento)
     set->elementos.inserta(sitio, elemento);
 }
 
+void apunorde_nousar_inserta_varios_original(apunorde_t *set, void *const *elementos, ULONG num)
+{
+    if (!hay_set(set) || num == 0)
+        return;
+    VO_ASSERT_NO_NULL(elementos);
+    if (elementos == nullptr)
+        return;
+    for (ULONG i = 1; i < num; ++i)
+        if (set->compara(elementos[i - 1], elementos[i]) > 0) {
+            // Not in order: each goes in at its place.
+            VO_ASSERT(set->compara(elementos[i - 1], elementos[i]) <= 0);
+            for (ULONG j = 0; j < num; ++j)
+                apunorde_nousar_inserta_original(set, elementos[j]);
+            return;
+        }
+    // One pass: each new element after the elements that compare equal to it.
+    std::vector<void *> viejos = set->elementos.vacia();
+    std::vector<void *> todos;
+    todos.reserve(viejos.size() + num);
+    size_t v = 0;
+    for (ULONG n = 0; n < num; ++n) {
+        while (v < viejos.size() && set->compara(elementos[n], viejos[v]) >= 0)
+            todos.push_back(viejos[v++]);
+        todos.push_back(elementos[n]);
+    }
+    while (v < viejos.size())
+        todos.push_back(viejos[v++]);
+    set->elementos.llena(std::move(todos));
+}
+
 VOBOOL apunorde_nousar_existe(const apunorde_t *set, const void *clave, vo_compara_t compara, ULONG *ind)
 {
     if (ind != nullptr)

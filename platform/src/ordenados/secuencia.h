@@ -107,6 +107,20 @@ public:
         return valores;
     }
 
+    // Replaces the values with `valores`, in that order, in blocks half full: O(n).
+    void llena(std::vector<T> valores)
+    {
+        bloques_.clear();
+        total_ = valores.size();
+        for (size_t i = 0; i < valores.size(); i += maximo / 2) {
+            size_t fin = std::min(valores.size(), i + maximo / 2);
+            bloques_.emplace_back(std::make_move_iterator(valores.begin() + static_cast<std::ptrdiff_t>(i)),
+                                  std::make_move_iterator(valores.begin() + static_cast<std::ptrdiff_t>(fin)));
+        }
+        pista_ = 0;
+        reconstruye();
+    }
+
 private:
     static constexpr size_t maximo = 256;
 
