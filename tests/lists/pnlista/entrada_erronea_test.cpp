@@ -2,6 +2,7 @@
 // its text, changes nothing, answers a neutral value and destroys what the call took over.
 #include "pnlista_prueba.h"
 
+#include <plataforma/docuobj.h>
 #include <plataforma/memoria.h>
 
 #include <functional>
@@ -114,6 +115,83 @@ TEST_F(EntradaErronea, APathWithANullTextAppendsNothing)
     EXPECT_EQ(toma_informes(), std::vector<std::string>{"(texto) != NULL"});
     arr_DestruyeCADENA_u(&ruta);
     apunorde_destruye(&arbus);
+}
+
+// The tree, views, listings and search: a null list, row, state or look, a column past the last,
+// an empty slot, a cell of the wrong kind, a second identifier.
+TEST_F(EntradaErronea, TheTreesAndViewsExportsReportAndTakeTheirNeutralExit)
+{
+    crea({u"C"});
+    pnlista_fila_t *f = fila();
+    pnlista_fila_t *con_texto = fila_texto(u"t");
+    pnlista_set_id_unico_para_guardar_reponer_estado_fila(con_texto, u"uno");
+    pnlista_estado_t *sin_estado = nullptr;
+    pnlista_datos_aspecto_listado_t *aspecto = pnlista_crea_datos_aspecto_listado_por_defecto();
+    Documento_t *documento = docuobj_creaDocumento("d");
+    struct Caso {
+        const char *nombre;
+        std::function<void()> llamada;
+        const char *informe;
+    };
+    const Caso casos[] = {
+        {"expand with no list", [&] { pnlista_expande_fila(nullptr, f, CIERTO); }, "(pnlista) != NULL"},
+        {"update with no list", [&] { pnlista_actualiza_seleccion(nullptr); }, "(pnlista) != NULL"},
+        {"select with no list", [&] { pnlista_set_fila_seleccionada(nullptr, f); }, "(pnlista) != NULL"},
+        {"mark with no list", [&] { pnlista_set_fila_cut_o_copy(nullptr, f, CIERTO); }, "(pnlista) != NULL"},
+        {"lock with no row", [&] { pnlista_bloquea_celda_check(pnlista_, nullptr, 0, CIERTO, CIERTO, nullptr); },
+         "(pnfila) != NULL"},
+        {"lock of an empty slot", [&] {
+             VOBOOL cambiado = CIERTO;
+             pnlista_bloquea_celda_check(pnlista_, f, 0, CIERTO, CIERTO, &cambiado);
+             EXPECT_EQ(cambiado, FALSO);
+         }, "(celda) != NULL"},
+        {"lock past the last column", [&] { pnlista_bloquea_celda_enum(pnlista_, f, 4, CIERTO, 1, nullptr); },
+         "(celda) != NULL"},
+        {"check lock of a text", [&] { pnlista_bloquea_celda_check(pnlista_, con_texto, 0, CIERTO, CIERTO, nullptr); },
+         "celda->tipo_celda == i_CELDA_CHECK || celda->tipo_celda == i_CELDA_CHECK_ICONO_TEXTO"},
+        {"destroy a null state", [&] { pnlista_destruye_estado(&sin_estado); }, "(*estado) != NULL"},
+        {"destroy no address", [&] { pnlista_destruye_estado(nullptr); }, "(estado) != NULL"},
+        {"hand over no state", [&] { pnlista_set_estado_nueva_construccion(pnlista_, nullptr); }, "(estado) != NULL"},
+        {"empty no list", [&] { pnlista_vacia_filas_lista_guardando_estado_anterior(nullptr, 0, 0); },
+         "(pnlista) != NULL"},
+        {"restore no list", [&] { pnlista_regenera_filas_lista_reponiendo_estado_anterior(nullptr); },
+         "(pnlista) != NULL"},
+        {"regenerate no list", [&] { pnlista_regenera_pnlista(nullptr); }, "(pnlista) != NULL"},
+        {"expansion of no row", [&] { pnlista_set_expandido_fila(pnlista_, nullptr, CIERTO); }, "(pnfila) != NULL"},
+        {"mirror without a variable", [&] { pnlista_set_expandido_pp_fila(pnlista_, f, nullptr); }, "(expandido) != NULL"},
+        {"a second identifier", [&] { pnlista_set_id_unico_ulong_para_guardar_reponer_estado_fila(con_texto, 3); },
+         "pnfila->id_unico_para_guardar_reponer_estado == NULL"},
+        {"identifier of no row", [&] { pnlista_set_id_unico_para_guardar_reponer_estado_fila(nullptr, u"x"); },
+         "(pnfila) != NULL"},
+        {"number to select in no list", [&] { pnlista_set_id_unico_seleccionar_tras_guardar_reponer_estado(nullptr, 1); },
+         "(pnlista) != NULL"},
+        {"look setter of no look", [&] { pnlista_set_atributo_aspecto_listado_con_tabla_100_por_100(nullptr, FALSO); },
+         "(datos_aspecto_listado) != NULL"},
+        {"listing without a look", [&] { pnlista_append_documento(pnlista_, nullptr, documento); },
+         "(datos_aspecto_listado) != NULL"},
+        {"listing without a document", [&] { pnlista_append_documento(pnlista_, aspecto, nullptr); },
+         "(documento) != NULL"},
+        {"text listing without a document", [&] { pnlista_append_documento_para_test(pnlista_, nullptr); },
+         "(documento) != NULL"},
+        {"search in no list", [&] {
+             pnlista_lanza_seleccion_fila_mediante_pnbustxt(nullptr, "b", 0, 0, 0, 0, nullptr, nullptr, nullptr);
+         }, "(pnlista) != NULL"},
+        {"ready-made panel without a selection", [&] {
+             ArrCadenaU *ids = arr_CreaCADENA_u(0);
+             EXPECT_EQ(pnlista_panel_seleccion_ids_ArrCadena_u(ids, ids, u"t", nullptr), nullptr);
+             arr_DestruyeCADENA_u(&ids);
+         }, "(seleccionados) != NULL"},
+    };
+    for (const Caso &caso : casos) {
+        SCOPED_TRACE(caso.nombre);
+        caso.llamada();
+        EXPECT_EQ(toma_informes(), std::vector<std::string>{caso.informe});
+    }
+    // Nothing changed: the list is as it was, its lone row collapsed nowhere.
+    EXPECT_EQ(pnlista_num_filas_hijas(f), 0u);
+    EXPECT_EQ(orv2_testing::toma(docuobj_describe(documento)), "documento \"d\"\n");
+    docuobj_destruye(&documento);
+    pnlista_destruye_datos_aspecto_listado(&aspecto);
 }
 
 }  // namespace
