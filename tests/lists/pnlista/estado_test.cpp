@@ -270,6 +270,32 @@ TEST_F(Estado, AViewCarriedToANewListBeforeItsPanel)
     EXPECT_TRUE(toma_informes().empty());
 }
 
+// A panel built while a view is pending shows the rows it prepares: the saved expansion, and
+// the row found by its path id; the row the host names meanwhile waits in the view.
+TEST_F(Estado, APanelBuiltWithAViewPendingUsesIt)
+{
+    orv2_testing::Lista l = prepara();
+    l.pulsa_expansion(0);  // A closed
+    l.selecciona(3);       // C
+    Host nuevo;
+    nuevo.pnlista = pnlista_crea_vacio("nueva");
+    pnlista_append_cabecera(nuevo.pnlista, u"N", 0, FALSO, 100, nullptr);
+    nuevo.nodos = h_.nodos;
+    pnlista_set_estado_nueva_construccion(nuevo.pnlista, pnlista_guarda_estado(pnlista_, 0, FALSO));
+    anade(nuevo);
+    Panel_t *panel = pnlista_panel(nuevo.pnlista);
+    orv2_testing::Lista m(lista_getComp(pnlista_get_lista(nuevo.pnlista)));
+    m.muestra();
+    EXPECT_EQ(lineas(m), (Lineas{"A", "B", "B1", "C"}));
+    EXPECT_EQ(m.celda(m.seleccion(), 0).texto, "C");
+    // Named while pending, selected by the restore.
+    pnlista_set_fila_seleccionada(nuevo.pnlista, pnlista_get_fila_con_indice(nuevo.pnlista, 1));
+    EXPECT_EQ(m.celda(m.seleccion(), 0).texto, "C");
+    pnlista_regenera_filas_lista_reponiendo_estado_anterior(nuevo.pnlista);
+    EXPECT_EQ(m.celda(m.seleccion(), 0).texto, "B");
+    panel_destruye(&panel);
+}
+
 // End to end: a list with an edit bar in a dialog, saving mode 2; a bar action that the host
 // answers 1 rebuilds the rows, and the expansion and the selected row come back without the
 // host's selection callback hearing of it.

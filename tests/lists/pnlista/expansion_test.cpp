@@ -140,6 +140,26 @@ TEST_F(Expansion, TheArrowAndPadKeysOpenAndCloseOnTheTreeColumn)
     }
 }
 
+// Outside a rebuild, the expansion a host sets on a shown row reaches the screen too, so a later
+// collapse removes the right lines.
+TEST_F(Expansion, AnExpansionSetOnAShownRowOpensOrClosesItsLines)
+{
+    crea({u"N"});
+    pnlista_fila_t *a = fila_texto(u"A");
+    fila_texto(u"A1", a);
+    fila_texto(u"B");
+    orv2_testing::Lista l = lista();
+    l.muestra();
+    pnlista_set_expandido_fila(pnlista_, a, FALSO);
+    EXPECT_EQ(lineas(l), (Lineas{"A", "B"}));
+    VOBOOL espejo = FALSO;
+    pnlista_set_expandido_pp_fila(pnlista_, a, &espejo);
+    EXPECT_EQ(lineas(l), (Lineas{"A", "B"}));
+    l.pulsa_expansion(0);
+    EXPECT_EQ(espejo, CIERTO);  // the host's mirror follows
+    EXPECT_EQ(lineas(l), (Lineas{"A", "A1", "B"}));
+}
+
 TEST_F(Expansion, TheExportActsOnTheSelectedRowNotTheOneGiven)
 {
     crea({u"N"});
