@@ -1,7 +1,10 @@
 // Runs a fuzz entry point without libFuzzer: every file of the corpora given, then a batch of
 // mutations of them from a fixed seed, so the suite replays the same inputs on every compiler.
 //
-//     <harness>_repite [--mutaciones N] [--semilla S] CORPUS_DIR_OR_FILE...
+//     <harness>_repite [--prefijos] [--mutaciones N] [--semilla S] CORPUS_DIR_OR_FILE...
+//
+// With --prefijos, every proper prefix of each corpus file runs too (a reader that must refuse
+// a text cut short anywhere).
 //
 // An input that kills the run is written to <harness>-fallo.bin in the working folder first.
 #include <algorithm>
@@ -163,10 +166,13 @@ int main(int argc, char **argv)
 {
     unsigned long mutaciones = 0;
     uint64_t semilla = 1;
+    bool prefijos = false;
     std::vector<std::filesystem::path> rutas;
     for (int i = 1; i < argc; ++i) {
         std::string arg = argv[i];
-        if ((arg == "--mutaciones" || arg == "--semilla") && i + 1 < argc)
+        if (arg == "--prefijos")
+            prefijos = true;
+        else if ((arg == "--mutaciones" || arg == "--semilla") && i + 1 < argc)
             (arg == "--mutaciones" ? mutaciones : semilla) = std::strtoull(argv[++i], nullptr, 10);
         else
             rutas.emplace_back(arg);
@@ -189,7 +195,8 @@ int main(int argc, char **argv)
             }
     }
     if (corpus.empty()) {
-        std::fprintf(stderr, "usage: %s [--mutaciones N] [--semilla S] CORPUS_DIR_OR_FILE...\n", argv[0]);
+        std::fprintf(stderr, "usage: %s [--prefijos] [--mutaciones N] [--semilla S] CORPUS_DIR_OR_FILE...\n",
+                     argv[0]);
         return 2;
     }
 
@@ -203,15 +210,19 @@ int main(int argc, char **argv)
     std::signal(SIGSEGV, al_morir);
 #endif
 
-    for (const Bytes &entrada : corpus)
+    size_t num_prefijos = 0;
+    for (const Bytes &entrada : corpus) {
         ejecuta(entrada);
+        for (size_t n = 0; prefijos && n < entrada.size(); ++n, ++num_prefijos)
+            ejecuta(Bytes(entrada.begin(), entrada.begin() + static_cast<std::ptrdiff_t>(n)));
+    }
     Azar azar{semilla};
     for (unsigned long k = 0; k < mutaciones; ++k) {
         Bytes entrada = corpus[azar.hasta(corpus.size())];
         muta(entrada, corpus, azar);
         ejecuta(entrada);
     }
-    std::printf("fuzz: %zu corpus inputs and %lu mutations (seed %llu) ran cleanly\n", corpus.size(), mutaciones,
-                static_cast<unsigned long long>(semilla));
+    std::printf("fuzz: %zu corpus inputs, %zu prefixes and %lu mutations (seed %llu) ran cleanly\n", corpus.size(),
+                num_prefijos, mutaciones, static_cast<unsigned long long>(semilla));
     return 0;
 }

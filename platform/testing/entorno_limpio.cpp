@@ -68,6 +68,7 @@ void EntornoLimpio::pon_a_cero()
     winuser_pruebas_set_posicion_cursor(0, 0);
     winuser_pruebas_set_falla_posicion_cursor(FALSO);
     tkusuario_limpia_aperturas();
+    tkusuario_vacia_portapapeles();
     // The library keeps the host's pointer: one set from a test's local text must not outlive it.
     pndlgtip_set_prefijo_id_dialogo(nullptr);
 }

@@ -240,6 +240,29 @@ void Dialogo::selecciona(const std::string &ruta, ULONG indice, Lugar lugar)
                   lugar);
 }
 
+void Dialogo::teclea(const std::string &ruta, const std::string &texto, Lugar lugar)
+{
+    if (Componente_t *c = componente(ruta, lugar))
+        comprueba(tkusuario_teclea(c, u16(texto).c_str()), "type into \"" + ruta + "\"", lugar);
+}
+
+void Dialogo::selecciona_texto(const std::string &ruta, ULONG inicio, ULONG fin, Lugar lugar)
+{
+    if (Componente_t *c = componente(ruta, lugar))
+        comprueba(tkusuario_selecciona_texto(c, inicio, fin),
+                  "select " + std::to_string(inicio) + "-" + std::to_string(fin) + " of \"" + ruta + "\"", lugar);
+}
+
+std::string contenido_rtf(const RTF_t *rtf)
+{
+    return toma(tkusuario_contenido_rtf(rtf));
+}
+
+std::string contenido_rtf(const Componente_t *comp)
+{
+    return toma(tkusuario_contenido_rtftext(comp));
+}
+
 void Dialogo::raton(const std::string &ruta, ULONG ranura, ULONG x, ULONG y, ULONG boton, ULONG modificadores,
                     Lugar lugar)
 {

@@ -100,6 +100,7 @@ const char *nombre_tipo(Tipo tipo)
     case Tipo::Separador: return "separador";
     case Tipo::Lista: return "lista";
     case Tipo::RichText: return "rtf";
+    case Tipo::TextoRico: return "texto_rico";
     case Tipo::Documento: return "documento";
     case Tipo::Enlace: return "enlace";
     }

@@ -83,6 +83,7 @@ bool es_parada_tab(const Componente_t *comp)
     case Tipo::Boton:
     case Tipo::Lista:
     case Tipo::RichText:
+    case Tipo::TextoRico:
         return comp->parada_tab;
     default:
         return false;

@@ -104,8 +104,9 @@ void linea(std::ostringstream &os, const Componente_t *c, int nivel)
         for (size_t i = 0; i < p->alineaciones.size(); ++i)
             os << (i == 0 ? " alinea=" : ",") << p->alineaciones[i] << (p->alineaciones_pegadas[i] ? "p" : "");
     }
+    // Edits print their text as their value, an editable rich text among its attributes.
     bool es_edit = c->tipo == tk::Tipo::EditTexto || c->tipo == tk::Tipo::EditULong ||
-                   c->tipo == tk::Tipo::EditDouble;
+                   c->tipo == tk::Tipo::EditDouble || c->tipo == tk::Tipo::TextoRico;
     if (!es_edit && !c->texto.empty())
         os << " texto=" << entre_comillas(c->texto);
     if (c->imagen != nullptr)

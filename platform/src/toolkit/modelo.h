@@ -29,7 +29,8 @@ enum class Tipo {
     Toolbar,
     Separador,
     Lista,
-    RichText,   // a rich text
+    RichText,   // a read-only rich text
+    TextoRico,  // an editable rich text
     Documento,  // a document shown by a viewer (plataforma/docuobj.h)
     Enlace,     // a linked text inside a shown document
 };

@@ -37,14 +37,17 @@ TEST_F(PanelesTexto, EachFormShowsTheTextAtItsWidthKindAndAlignmentInThePanelsFo
     };
     const Caso casos[] = {
         {"8 bits", [] { return pntexto_panel_texto_formateado(orv2_testing::cp1252("Año").c_str()); },
-         "    rtf \"cadenas\" texto=\"Año\\n\" ancho=70 multilinea\n      tramo \"Año\\n\" tamano=8 estilo=2\n"},
+         "    rtf \"cadenas\" texto=\"Año\\n\" ancho=70 multilinea\n      parrafo estilo=2\n"
+         "        tramo \"Año\" fuente=\"Panel\" tamano=8\n      parrafo estilo=2\n"},
         {"wide", [] { return pntexto_panel_texto_formateado_u(u"Hola", 40); },
-         "    rtf \"cadenas\" texto=\"Hola\\n\" ancho=40 multilinea\n      tramo \"Hola\\n\" tamano=8 estilo=2\n"},
+         "    rtf \"cadenas\" texto=\"Hola\\n\" ancho=40 multilinea\n      parrafo estilo=2\n"
+         "        tramo \"Hola\" fuente=\"Panel\" tamano=8\n      parrafo estilo=2\n"},
         {"medium", [] { return pntexto_panel_texto_mediano_formateado_u(u"Hola", 50); },
-         "    rtf \"cadenas\" texto=\"Hola\\n\" ancho=50 multilinea\n      tramo \"Hola\\n\" tamano=8 estilo=3\n"},
+         "    rtf \"cadenas\" texto=\"Hola\\n\" ancho=50 multilinea\n      parrafo estilo=3\n"
+         "        tramo \"Hola\" fuente=\"Panel\" tamano=8\n      parrafo estilo=3\n"},
         {"size and alignment", [] { return pntexto_panel_texto_formateado_con_tamano_y_alineacion_u(u"Hola", 4, 1, 30); },
          "    rtf \"cadenas\" texto=\"Hola\\n\" ancho=30 multilinea\n"
-         "      tramo \"Hola\\n\" tamano=8 estilo=4 centro\n"},
+         "      parrafo centro estilo=4\n        tramo \"Hola\" fuente=\"Panel\" tamano=8\n      parrafo centro estilo=4\n"},
     };
     for (const Caso &c : casos) {
         SCOPED_TRACE(c.nombre);

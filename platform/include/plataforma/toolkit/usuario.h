@@ -172,6 +172,24 @@ ULONG tkusuario_intro(struct Dialogo_t *dialogo);
    component). */
 ULONG tkusuario_desplaza(struct Componente_t *comp, ULONG x, ULONG y);
 
+/* ---- Editable rich texts ---- */
+
+struct RTF_t;
+
+/* Typing `texto` into an editable rich text: focus (event 21), the text in place of the
+   selection (one step of its history), event 20, then its change callback. */
+ULONG tkusuario_teclea(struct Componente_t *comp, const WCHAR *texto);
+/* The user selects from `inicio` up to `fin` (focus, event 21, then the change callback when
+   the selection moved). */
+ULONG tkusuario_selecciona_texto(struct Componente_t *comp, ULONG inicio, ULONG fin);
+/* A rich text's paragraphs and runs, one per line as describe prints a read-only one
+   (`parrafo centro`, `  tramo "text" fuente="Arial" tamano=9 negrita`): a new UTF-8 text freed
+   with vemostr_destruye; null gives an empty one. Of a value, or of a rich-text component. */
+char *tkusuario_contenido_rtf(const struct RTF_t *rtf);
+char *tkusuario_contenido_rtftext(const struct Componente_t *comp);
+/* Empties the program's clipboard of rich texts. */
+void tkusuario_vacia_portapapeles(void);
+
 /* ---- Cells of grids and tables, and what code set ---- */
 
 /* The child of the first grid or table layout at or below `raiz` (tree order) that stands at

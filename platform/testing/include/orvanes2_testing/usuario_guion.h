@@ -64,6 +64,11 @@ public:
     void pulsa_enlace(const std::string &texto, Lugar lugar = Lugar::current());
     // Choosing item `indice` of a combo box.
     void selecciona(const std::string &ruta, ULONG indice, Lugar lugar = Lugar::current());
+    // Typing into an editable rich text: the text (UTF-8) in place of its selection, one step
+    // of its history, then event 20 and its change callback.
+    void teclea(const std::string &ruta, const std::string &texto, Lugar lugar = Lugar::current());
+    // Selecting from `inicio` up to `fin` (UTF-16 positions) in an editable rich text.
+    void selecciona_texto(const std::string &ruta, ULONG inicio, ULONG fin, Lugar lugar = Lugar::current());
     // The mouse: slot RATON_* at the component's point x, y with button 1 (left) or 2 (right)
     // and TECLA_MOD_* modifiers; a double click is a click, then the double click.
     void raton(const std::string &ruta, ULONG ranura, ULONG x = 0, ULONG y = 0, ULONG boton = 1,
@@ -111,6 +116,12 @@ struct Apertura {
 };
 // The requests since the test began, oldest first.
 std::vector<Apertura> aperturas();
+
+// A rich text's paragraphs and runs, one per line ("parrafo centro", then its runs as
+// "  tramo \"text\" fuente=\"Arial\" tamano=9 negrita"): of a value, or of a rich-text
+// component (null or another component: empty).
+std::string contenido_rtf(const RTF_t *rtf);
+std::string contenido_rtf(const Componente_t *comp);
 
 // An open dialog as an indented, deterministic text tree: a line for the dialog (identifier,
 // title, kind, flags), a line for its buttons, then one line per component: kind, name, layout
