@@ -282,6 +282,8 @@ struct Panel_t : Componente_t {
     bool sin_margen_exterior = false;
     bool scroll = false;
     ULONG marco = 0;  // width of its frame in pixels
+    bool borde_panel = false;  // panel_setBorde
+    ULONG margen_entre_celdas = VO_ULONG_NINGUNO;  // of a grid, in pixels; none: the toolkit's
     Componente_t *pospuesto = nullptr;  // old content of a dynamic panel awaiting its close
     std::map<ULONG, std::pair<ULONG, ULONG>> separacion_columnas;  // column: space before, after
     std::map<ULONG, std::pair<ULONG, ULONG>> separacion_filas;     // row: space before, after

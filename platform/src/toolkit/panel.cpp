@@ -367,8 +367,16 @@ void panel_setSinMargenExteriorDialogo(struct Panel_t *panel)
 
 void panel_setBorde(struct Panel_t *panel)
 {
-    if (PANEL(panel) != nullptr)
+    if (PANEL(panel) != nullptr) {
         panel->con_borde = true;
+        panel->borde_panel = true;
+    }
+}
+
+void panel_set_margen_entre_celdas(struct Panel_t *panel, ULONG margen)
+{
+    if (PANEL(panel) != nullptr)
+        panel->margen_entre_celdas = margen;
 }
 
 void panel_setMarco(struct Panel_t *panel, ULONG ancho)

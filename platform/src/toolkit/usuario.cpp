@@ -244,6 +244,8 @@ VOBOOL tkusuario_detalle(const struct Componente_t *comp, tkusuario_detalle_t *d
                 detalle->aspecto_plano[i] = valores[i];
         }
         detalle->imagen_fondo = p->imagen_fondo;
+        detalle->con_borde = p->borde_panel ? CIERTO : FALSO;
+        detalle->margen_entre_celdas = p->margen_entre_celdas;
     }
     return CIERTO;
 }

@@ -71,6 +71,8 @@ void panel_setMargen(struct Panel_t *panel, ULONG izquierda, ULONG derecha);
 void panel_setMargenVertical(struct Panel_t *panel, ULONG arriba, ULONG abajo);
 void panel_setSinMargenExteriorDialogo(struct Panel_t *panel);
 void panel_setBorde(struct Panel_t *panel);
+/* `margen` pixels between the cells of the panel's grid (recorded). */
+void panel_set_margen_entre_celdas(struct Panel_t *panel, ULONG margen);
 /* A frame `ancho` pixels wide around the panel's content. */
 void panel_setMarco(struct Panel_t *panel, ULONG ancho);
 /* The space before and after column `columna` of a box or grid (the toolkit's units); a

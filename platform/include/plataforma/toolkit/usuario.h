@@ -98,6 +98,8 @@ typedef struct tkusuario_detalle_t {
     VOBOOL con_scroll;             /* a scroll panel: */
     ULONG scroll_valores[2];       /*   the two values it was made with */
     ULONG alto_visible;
+    VOBOOL con_borde;              /* panel_setBorde was applied */
+    ULONG margen_entre_celdas;     /* panel_set_margen_entre_celdas, or VO_ULONG_NINGUNO */
 } tkusuario_detalle_t;
 /* Fills `*detalle`; FALSO (and zeros) for a null component. */
 VOBOOL tkusuario_detalle(const struct Componente_t *comp, tkusuario_detalle_t *detalle);
