@@ -1,11 +1,16 @@
 #include <orvanes2_testing/entorno_limpio.h>
 
 #include <orvanes2_testing/informador.h>
+#include <orvanes2_testing/textos.h>
 #include <orvanes2_testing/variable_entorno.h>
 
 #include <orvanes2/pndlgtip.h>
 
 #include <plataforma/asercion.h>
+#include <plataforma/directorio.h>
+#include <plataforma/dirsprog.h>
+#include <plataforma/fichconf.h>
+#include <plataforma/pnpanel.h>
 #include <plataforma/entorno.h>
 #include <plataforma/gesaviso.h>
 #include <plataforma/mensajes.h>
@@ -69,6 +74,14 @@ void EntornoLimpio::pon_a_cero()
     winuser_pruebas_set_falla_posicion_cursor(FALSO);
     tkusuario_limpia_aperturas();
     tkusuario_vacia_portapapeles();
+    cdir_quita_unidades();
+    cdir_pruebas_limpia_sondeos();
+    vemodir_set_path_completo_del_programa_UNICODE(nullptr);
+    dirsprog_set_directorio_para_ficheros_de_exportacion(nullptr);
+    dirsprog_set_posibles_directorios_programas_vemo_instalados(nullptr);
+    dirsprog_set_directorio_programas(nullptr);
+    fichconf_set_raiz_u(nullptr);
+    pnselfic_olvida_ultimos_ficheros();
     // The library keeps the host's pointer: one set from a test's local text must not outlive it.
     pndlgtip_set_prefijo_id_dialogo(nullptr);
 }
@@ -86,6 +99,9 @@ void EntornoLimpio::SetUp()
     std::filesystem::create_directories(carpeta_temporal_, error);
     ASSERT_FALSE(error) << "cannot make the scratch folder " << carpeta_temporal_ << ": "
                         << error.message();
+    // The configuration files of the test's programs go to its scratch folder.
+    std::u16string raiz = u16((carpeta_temporal_ / "configuracion").string());
+    fichconf_set_raiz_u(raiz.c_str());
 }
 
 void EntornoLimpio::TearDown()
@@ -114,6 +130,7 @@ void EntornoLimpio::TearDown()
     for (const std::string &informe : informes)
         ADD_FAILURE() << "unexpected assertion report: " << informe;
     gesaviso_reinicia();  // a file named by the test is not touched after its folder is gone
+    fichconf_set_raiz_u(nullptr);
     pndlgtip_set_prefijo_id_dialogo(nullptr);
     instala_informador(nullptr);
     error_interno_set_imprime(CIERTO);

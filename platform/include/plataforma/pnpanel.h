@@ -245,6 +245,29 @@ struct Panel_t *pnlstbt_nousar_creaListaBotones(
     const void *reservado13, const void *reservado14, ArrPuntero *botones, struct ArbMenu_t *menu,
     ULONG reservado15, ULONG reservado16, ULONG reservado17, ULONG reservado18);
 
+/* ---- Output files (pnselfic_*) and separated panels (pnlinsep_*) ---- */
+
+/* Returns a new panel "fichero_salida" for choosing an output file: the static texts "filtro"
+   (`filtro`, copied) and "carpeta" (the folder `*carpeta`, taken over and cleared; null: none)
+   and the edit "fichero" showing `*nombre` (borrowed; null shows empty). When the dialog
+   accepts, `*nombre` is replaced by a new text (freed with widestr_destruye) of the edit's name,
+   taken in the field's folder when it names no folder of its own; the old text is freed. A null
+   `nombre` is reported and the field writes nothing. `reservado` is 0. */
+struct Panel_t *pnselfic_panel_nombre_fichero_salida_u(const WCHAR *filtro, WCHAR **carpeta, WCHAR **nombre,
+                                                      ULONG reservado);
+/* The same panel named `nombre_panel` (copied), with a combo box "ultimos" of the names accepted
+   before in the fields of that name (newest first, at most 10, kept in memory while the program
+   runs); choosing one puts it in the edit. The reserved words are 0. */
+struct Panel_t *pnselfic_panel_nombre_fichero_salida_con_ultimos_ficheros_u(const char *nombre_panel,
+                                                                           ULONG reservado1, const WCHAR *filtro,
+                                                                           WCHAR **carpeta, WCHAR **nombre,
+                                                                           ULONG reservado2);
+/* Forgets every name accepted before (a restart of the program, for tests). */
+void pnselfic_olvida_ultimos_ficheros(void);
+/* Returns a new panel "con_linea_arriba" with a separator line above `panel` (taken over),
+   `margen` pixels between them. `reservado` is 0. */
+struct Panel_t *pnlinsep_panel_con_linea_horizontal_arriba(struct Panel_t *panel, ULONG margen, ULONG reservado);
+
 /* ---- Visibility types ---- */
 
 /* Shows the component's visibility under type `tipo`: types 0, 2, 4 and 8 show or hide it,

@@ -1,6 +1,8 @@
-// Paths: splitting them into folder and name (a text operation, '\' and '/' both separators),
-// and whether a folder exists (the real file system).
+// Paths as texts: splitting them into drive, folder, name and extension and joining them
+// again ('\' and '/' both separators).
 #define VO_ORIGEN "directorio"
+
+#include "sistema.h"
 
 #include "../toolkit/textos.h"
 
@@ -41,9 +43,120 @@ bool es_raiz(std::u16string_view directorio)
     return directorio.size() == 3 && directorio[1] == u':';
 }
 
+// The Windows split: drive "C:", folder up to its last separator, base name, extension from the
+// last point of the name.
+struct Partes {
+    std::u16string_view disco, directorio, nombre, extension;
+};
+
+Partes divide(std::u16string_view ruta)
+{
+    Partes p;
+    if (directorio_detalle::con_disco(ruta)) {
+        p.disco = ruta.substr(0, 2);
+        ruta.remove_prefix(2);
+    }
+    size_t nombre = inicio_nombre(ruta);
+    p.directorio = ruta.substr(0, nombre);
+    std::u16string_view resto = ruta.substr(nombre);
+    size_t punto = resto.rfind(u'.');
+    p.nombre = resto.substr(0, punto);
+    p.extension = punto == std::u16string_view::npos ? std::u16string_view() : resto.substr(punto);
+    return p;
+}
+
+std::u16string_view vista(const WCHAR *texto)
+{
+    return texto != nullptr ? std::u16string_view(texto) : std::u16string_view();
+}
+
 }  // namespace
 
 extern "C" {
+
+WCHAR *cdir_ruta_acceso_directorio_fichero_UNICODE(const WCHAR *ruta)
+{
+    VO_ASSERT_NO_NULL(ruta);
+    if (ruta == nullptr)
+        return nullptr;
+    Partes p = divide(ruta);
+    return nuevo(std::u16string(p.disco) + std::u16string(p.directorio));
+}
+
+WCHAR *cdir_concatena_directorios_UNICODE(const WCHAR *directorio, const WCHAR *subdirectorio)
+{
+    VO_ASSERT_NO_NULL(directorio);
+    VO_ASSERT_NO_NULL(subdirectorio);
+    if (directorio == nullptr || subdirectorio == nullptr)
+        return nullptr;
+    std::u16string r(directorio);
+    std::u16string_view sub(subdirectorio);
+    bool barra_al_final = !r.empty() && es_separador(r.back());
+    bool barra_al_principio = !sub.empty() && es_separador(sub.front());
+    if (barra_al_final && barra_al_principio)
+        sub.remove_prefix(1);
+    else if (!r.empty() && !sub.empty() && !barra_al_final && !barra_al_principio)
+        r += u'\\';
+    return nuevo(r + std::u16string(sub));
+}
+
+void cdir_splitpath_con_comprobacion_UNICODE(const WCHAR *ruta, WCHAR **disco, WCHAR **directorio, WCHAR **nombre,
+                                             WCHAR **extension)
+{
+    VO_ASSERT_NO_NULL(ruta);
+    Partes p = divide(vista(ruta));
+    if (disco != nullptr)
+        *disco = nuevo(p.disco);
+    if (directorio != nullptr)
+        *directorio = nuevo(p.directorio);
+    if (nombre != nullptr)
+        *nombre = nuevo(p.nombre);
+    if (extension != nullptr)
+        *extension = nuevo(p.extension);
+}
+
+WCHAR *cdir_makepath_UNICODE(const WCHAR *disco, const WCHAR *directorio, const WCHAR *nombre,
+                             const WCHAR *extension)
+{
+    std::u16string r;
+    if (std::u16string_view d = vista(disco); !d.empty()) {
+        r += d[0];
+        r += u':';
+    }
+    if (std::u16string_view d = vista(directorio); !d.empty()) {
+        r += d;
+        if (!es_separador(d.back()))
+            r += u'\\';
+    }
+    r += vista(nombre);
+    if (std::u16string_view e = vista(extension); !e.empty()) {
+        if (e.front() != u'.')
+            r += u'.';
+        r += e;
+    }
+    return nuevo(r);
+}
+
+WCHAR *cdir_disco_de_programa_UNICODE(void)
+{
+    WCHAR *programa = vemodir_dame_path_completo_del_programa_UNICODE();
+    WCHAR *disco = nuevo(divide(vista(programa)).disco);
+    widestr_destruye(&programa);
+    return disco;
+}
+
+VOBOOL cdir_es_path_valido_UNICODE(const WCHAR *ruta, ULONG reservado)
+{
+    (void)reservado;
+    if (ruta == nullptr)
+        return FALSO;
+    Partes p = divide(ruta);
+    bool absoluta = !p.directorio.empty() && es_separador(p.directorio.front());
+    if (!absoluta || (p.nombre.empty() && p.extension.empty()))
+        return FALSO;
+    std::u16string carpeta = std::u16string(p.disco) + std::u16string(p.directorio);
+    return directorio_detalle::existe(carpeta, directorio_detalle::Clase::directorio) ? CIERTO : FALSO;
+}
 
 void vemodir_directorio_y_nombre_base_fichero_UNICODE(const WCHAR *ruta, VOBOOL con_barra_final, WCHAR **directorio,
                                                       WCHAR **nombre_base)
@@ -66,17 +179,6 @@ void vemodir_suprime_barra_final_si_hay(WCHAR *directorio)
     std::u16string_view d(directorio);
     if (!d.empty() && es_separador(d.back()) && !es_raiz(d))
         directorio[d.size() - 1] = u'\0';
-}
-
-VOBOOL cdir_existe_directorio_UNICODE(const WCHAR *ruta)
-{
-    VO_ASSERT_NO_NULL(ruta);
-    if (ruta == nullptr || *ruta == u'\0')
-        return FALSO;
-    // The native form of a path here is its UTF-8 bytes.
-    std::error_code error;
-    bool existe = std::filesystem::is_directory(std::filesystem::path(tk::a_utf8(ruta)), error);
-    return existe && !error ? CIERTO : FALSO;
 }
 
 WCHAR *cdir_nombre_base_fichero_UNICODE(const WCHAR *ruta)

@@ -373,6 +373,19 @@ void componen_procesa_cambio_datos(struct Componente_t *comp)
         tk::lanza_comp(comp, COMP_EVENTO_CAMBIO_DATOS);
 }
 
+VOBOOL componen_tiene_componente_edicion_visible_en_pantalla(struct Panel_t *panel)
+{
+    if (!PRESENTE(panel))
+        return FALSO;
+    for (Componente_t *c : tk::arbol(panel, false)) {
+        bool edicion = c->tipo == tk::Tipo::EditTexto || c->tipo == tk::Tipo::EditULong ||
+                       c->tipo == tk::Tipo::EditDouble || c->tipo == tk::Tipo::CajaSel;
+        if (edicion && tk::visible_efectivo(c))
+            return CIERTO;
+    }
+    return FALSO;
+}
+
 void componen_no_provoca_cambio_de_datos(struct Componente_t *comp)
 {
     if (PRESENTE(comp))

@@ -25,6 +25,39 @@ std::u16string de_wide(const WCHAR *texto)
     return texto != nullptr ? std::u16string(texto) : std::u16string();
 }
 
+std::u16string de_utf8(const std::string &texto)
+{
+    std::u16string r;
+    for (size_t i = 0; i < texto.size();) {
+        auto b = static_cast<unsigned char>(texto[i]);
+        int extra = b < 0x80 ? 0 : (b & 0xE0) == 0xC0 ? 1 : (b & 0xF0) == 0xE0 ? 2 : (b & 0xF8) == 0xF0 ? 3 : -1;
+        char32_t c = extra < 0 ? 0 : extra == 0 ? b : b & (0x3F >> extra);
+        bool bien = extra >= 0 && i + static_cast<size_t>(extra) < texto.size();
+        for (int k = 1; bien && k <= extra; ++k) {
+            auto sig = static_cast<unsigned char>(texto[i + static_cast<size_t>(k)]);
+            bien = (sig & 0xC0) == 0x80;
+            c = (c << 6) | (sig & 0x3F);
+        }
+        // Overlong forms, surrogates and values past U+10FFFF are not well formed.
+        static const char32_t minimo[] = {0, 0x80, 0x800, 0x10000};
+        bien = bien && c >= minimo[extra] && c <= 0x10FFFF && !(c >= 0xD800 && c < 0xE000);
+        if (!bien) {
+            r.push_back(u'\uFFFD');
+            ++i;
+            continue;
+        }
+        i += static_cast<size_t>(extra) + 1;
+        if (c >= 0x10000) {
+            c -= 0x10000;
+            r.push_back(static_cast<char16_t>(0xD800 + (c >> 10)));
+            r.push_back(static_cast<char16_t>(0xDC00 + (c & 0x3FF)));
+        } else {
+            r.push_back(static_cast<char16_t>(c));
+        }
+    }
+    return r;
+}
+
 std::string a_utf8(const std::u16string &texto)
 {
     std::string r;

@@ -12,6 +12,9 @@ std::string a_8bit(const std::u16string &texto);
 std::u16string de_wide(const WCHAR *texto);  // null: empty
 // UTF-8 for printing (describe, reports).
 std::string a_utf8(const std::u16string &texto);
+// UTF-16 of UTF-8 text from the system (paths); a byte that does not start or continue a
+// well-formed sequence becomes U+FFFD.
+std::u16string de_utf8(const std::string &texto);
 // UTF-8 that keeps to one line: \n, \r, \t, " and \ escaped with a backslash, other control
 // characters as \xHH. `entre_comillas` also puts it between double quotes.
 std::string escapado(const std::u16string &texto);

@@ -91,6 +91,9 @@ void componen_procesa_cambio_datos(struct Componente_t *comp);
 /* A click on the component (a button, say) does not count as a change of the dialog's data. */
 void componen_no_provoca_cambio_de_datos(struct Componente_t *comp);
 
+/* Whether the tree of `panel` holds a text, number or double edit or a combo box that is not
+   hidden (by itself, what holds it or its layer), whether or not it has been shown yet. */
+VOBOOL componen_tiene_componente_edicion_visible_en_pantalla(struct Panel_t *panel);
 /* Receptors: the component takes each over. */
 void comp_anadeReceptorComp(struct Componente_t *comp, struct ReceptorComp_t *receptor);
 void comp_anadeReceptorAccion(struct Componente_t *comp, struct ReceptorAccion_t *receptor);

@@ -1,0 +1,53 @@
+// Files under the configuration root: its temporary folder, made when first asked for.
+#define VO_ORIGEN "fichconf"
+
+#include "../toolkit/textos.h"
+
+#include <plataforma/asercion.h>
+#include <plataforma/fichconf.h>
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <system_error>
+
+namespace {
+
+std::optional<std::u16string> g_raiz;
+
+bool nombre_fuera(std::u16string_view nombre)
+{
+    return nombre.find_first_of(u"\\/") != std::u16string_view::npos || nombre == u".." || nombre.empty();
+}
+
+}  // namespace
+
+extern "C" {
+
+WCHAR *fichconf_ruta_fichero_y_ext_dir_temporal(const WCHAR *nombre, const WCHAR *extension)
+{
+    VO_ASSERT_NO_NULL(nombre);
+    VO_ASSERT_NO_NULL(extension);
+    if (nombre == nullptr || extension == nullptr || !g_raiz)
+        return nullptr;
+    // A name is a file's name: it may not lead out of the folder.
+    bool es_nombre = !nombre_fuera(nombre) && !nombre_fuera(extension);
+    VO_ASSERT(es_nombre);
+    if (!es_nombre)
+        return nullptr;
+    std::filesystem::path temporal = std::filesystem::path(tk::a_utf8(*g_raiz)) / "tmp";
+    std::error_code error;
+    std::filesystem::create_directories(temporal, error);
+    if (error || !std::filesystem::is_directory(temporal, error))
+        return nullptr;
+    std::u16string fichero = std::u16string(nombre) + u"." + extension;
+    return tk::nuevo_texto_host_u(tk::de_utf8(temporal.string()) + u"/" + fichero);
+}
+
+void fichconf_set_raiz_u(const WCHAR *raiz)
+{
+    g_raiz = raiz != nullptr ? std::optional<std::u16string>(raiz) : std::nullopt;
+}
+
+}  // extern "C"
