@@ -167,9 +167,9 @@ void ordena(benchmark::State &state, ULONG columna, ULONG hermanas)
         state.ResumeTiming();
         tkusuario_lista_pulsa_cabecera(s.comp, columna, CIERTO);
     }
+    // The shuffling sort reads no check: the get calls are the keys of one sort and the cells
+    // drawn.
     contadores(state, s.comp, n);
-    state.counters["llamadas_get"] = benchmark::Counter(static_cast<double>(g_llamadas_get) / 2,
-                                                         benchmark::Counter::kAvgIterations);
     panel_destruye(&s.panel);
     state.SetComplexityN(state.range(0));
 }

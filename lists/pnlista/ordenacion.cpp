@@ -23,7 +23,7 @@ using Clave = i_clave_t;
 
 Clave clave_texto(const WCHAR *texto, pnlista_fila_t *fila)
 {
-    return {TipoClave::texto, texto != nullptr ? texto : u"", 0.0, nullptr, fila};
+    return Clave::de_texto(texto, fila);
 }
 
 }  // namespace
@@ -34,10 +34,10 @@ Clave i_clave_celda(pnlista_fila_t *pnfila, ULONG columna)
     if (celda == nullptr)
         return clave_texto(u"", pnfila);
     if (celda->con_valor_para_ordenacion == CIERTO)
-        return {TipoClave::numero, nullptr, celda->valor_para_ordenacion, nullptr, pnfila};
+        return Clave::de_numero(celda->valor_para_ordenacion, pnfila);
     switch (celda->tipo_celda) {
     case i_CELDA_ICONO:
-        return {TipoClave::puntero, nullptr, 0.0, celda->icono, pnfila};
+        return Clave::de_puntero(celda->icono, pnfila);
     case i_CELDA_MULTICONO:
     case i_CELDA_BOTON:
         return clave_texto(u"", pnfila);
@@ -49,7 +49,7 @@ Clave i_clave_celda(pnlista_fila_t *pnfila, ULONG columna)
     case i_CELDA_CHECK_ICONO_TEXTO:
         return clave_texto(i_get_valor_check_celda(celda) != FALSO ? u"X" : u"", pnfila);
     case i_CELDA_ENUM_ULONG:
-        return {TipoClave::numero, nullptr, static_cast<double>(i_get_valor_enum_celda(celda)), nullptr, pnfila};
+        return Clave::de_numero(static_cast<double>(i_get_valor_enum_celda(celda)), pnfila);
     default:
         VO_DEFAULT_ERROR();
         return clave_texto(u"", pnfila);
@@ -78,19 +78,28 @@ int compara(const Clave &a, const Clave &b)
 struct Ordenacion {
     ULONG columna;
     bool ascendente;
-    std::vector<Clave> claves;  // reused from one array to the next
+    std::vector<Clave> claves;           // reused from one array to the next
+    std::vector<pnlista_fila_t *> filas;
 };
 
 void ordena_array(ArrPuntero *filas, Ordenacion &o)
 {
     ULONG n = i_num_filas(filas);
+    o.filas.clear();
+    for (ULONG i = 0; i < n; ++i)
+        o.filas.push_back(i_fila(filas, i));
     o.claves.clear();
     for (ULONG i = 0; i < n; ++i) {
-        pnlista_fila_t *pnfila = i_fila(filas, i);
+        // The rows lie wherever they were made: ask for the next ones' memory ahead.
+        if (i + 8 < n)
+            __builtin_prefetch(o.filas[i + 8]);
+        if (i + 4 < n && o.filas[i + 4] != nullptr)
+            __builtin_prefetch(o.filas[i + 4]->celdas);
+        pnlista_fila_t *pnfila = o.filas[i];
         if (i_PRESENTE(pnfila))
             o.claves.push_back(i_clave_celda(pnfila, o.columna));
         else
-            o.claves.push_back({TipoClave::texto, u"", 0.0, nullptr, nullptr});
+            o.claves.push_back(Clave::de_texto(u"", nullptr));
     }
     // Descending passes the second key first; equal keys keep their order either way.
     if (o.ascendente)
@@ -123,7 +132,7 @@ void i_ordena_columna(ULONG columna, pnlista_t *pnlista)
     if (!i_PRESENTE(pnlista) || pnlista->lista == nullptr)
         return;
     struct Lista_t *lista = pnlista->lista;
-    Ordenacion o{columna, lista_get_ordenaAscendente(lista) == CIERTO, {}};
+    Ordenacion o{columna, lista_get_ordenaAscendente(lista) == CIERTO, {}, {}};
     ordena_filas(0, pnlista->filas, o);
     lista_bloquea_redibujo(lista, CIERTO);
     // Without a pending view the selection keeps its place on the screen.

@@ -320,10 +320,31 @@ enum class i_tipo_clave_t : ULONG { texto = 0, numero = 1, puntero = 2 };
 // The key a cell sorts and lists by; its text is borrowed from the cell (or a literal).
 struct i_clave_t {
     i_tipo_clave_t tipo;
-    const WCHAR *texto;
-    double numero;
-    const void *puntero;
+    union {  // by `tipo`: small, as the sort moves keys
+        const WCHAR *texto;
+        double numero;
+        const void *puntero;
+    };
     pnlista_fila_t *fila;
+
+    static i_clave_t de_texto(const WCHAR *t, pnlista_fila_t *f)
+    {
+        i_clave_t c{i_tipo_clave_t::texto, {}, f};
+        c.texto = t != nullptr ? t : u"";
+        return c;
+    }
+    static i_clave_t de_numero(double n, pnlista_fila_t *f)
+    {
+        i_clave_t c{i_tipo_clave_t::numero, {}, f};
+        c.numero = n;
+        return c;
+    }
+    static i_clave_t de_puntero(const void *p, pnlista_fila_t *f)
+    {
+        i_clave_t c{i_tipo_clave_t::puntero, {}, f};
+        c.puntero = p;
+        return c;
+    }
 };
 i_clave_t i_clave_celda(pnlista_fila_t *pnfila, ULONG columna);
 

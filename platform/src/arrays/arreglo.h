@@ -34,6 +34,8 @@ struct ArrBool_t {
 struct ArrPuntero_t {
     bool con_tipo = false;
     std::string tipo;
+    // The last type text found equal to `tipo`, by address: a literal is compared once.
+    mutable const char *tipo_comprobado = nullptr;
 
     size_t size() const { return buf_.size() - (fin_ - ini_); }
     void *&operator[](size_t i) { return i < ini_ ? buf_[i] : buf_[i + (fin_ - ini_)]; }

@@ -63,9 +63,15 @@ bool es_valido(const ArrPuntero *array, const char *tipo)
 {
     if (!arreglo::hay_array(array))
         return false;
-    if (tipo == nullptr || !array->con_tipo || array->tipo == tipo)
+    // Callers pass the same literal again and again: its address, once matched, is enough.
+    if (tipo == nullptr || !array->con_tipo || tipo == array->tipo_comprobado)
         return true;
-    std::string condicion = "\"" + std::string(tipo) + "\" == \"" + array->tipo + "\"";
+    if (array->tipo == tipo) {
+        array->tipo_comprobado = tipo;
+        return true;
+    }
+    std::string condicion("\"");
+    condicion.append(tipo).append("\" == \"").append(array->tipo).append("\"");
     error_interno(condicion.c_str(), VO_ORIGEN, __LINE__, 0);
     return false;
 }
