@@ -234,6 +234,8 @@ VOBOOL tkusuario_detalle(const struct Componente_t *comp, tkusuario_detalle_t *d
         detalle->scroll_valores[0] = p->scroll_valores[0];
         detalle->scroll_valores[1] = p->scroll_valores[1];
         detalle->alto_visible = p->alto_visible;
+        detalle->scroll[0] = p->scroll_x;
+        detalle->scroll[1] = p->scroll_y;
         detalle->num_alineaciones = static_cast<ULONG>(p->alineaciones.size());
         detalle->pegado = p->pegado ? CIERTO : FALSO;
         if (p->apariencia_plana != nullptr) {

@@ -96,8 +96,9 @@ typedef struct tkusuario_detalle_t {
     ULONG tipo_marco;              /* pnfondo_set_tipo_marco (0: none) */
     VOBOOL gradiente_toolbar;
     VOBOOL con_scroll;             /* a scroll panel: */
-    ULONG scroll_valores[2];       /*   the two values it was made with */
-    ULONG alto_visible;
+    ULONG scroll_valores[2];       /*   the two values it was made with, */
+    ULONG alto_visible;            /*   its visible height */
+    ULONG scroll[2];               /*   and the position it is scrolled to */
     VOBOOL con_borde;              /* panel_setBorde was applied */
     ULONG margen_entre_celdas;     /* panel_set_margen_entre_celdas, or VO_ULONG_NINGUNO */
 } tkusuario_detalle_t;
