@@ -57,23 +57,24 @@ void PanelTabla::SetUp()
 
 void PanelTabla::TearDown()
 {
-    if (!entregada_) {
-        // No export destroys a table: its panel does.
-        struct Panel_t *p = pntabla_panel(&t);
-        panel_destruye(&p);
-    }
+    // No export destroys a table: its panel does.
+    if (!entregada_)
+        panel_ = pntabla_panel(&t);
+    panel_destruye(&panel_);
     EntornoLimpio::TearDown();
 }
 
 struct Panel_t *PanelTabla::panel()
 {
     entregada_ = true;
-    return pntabla_panel(&t);
+    panel_ = pntabla_panel(&t);
+    return panel_;
 }
 
 bool PanelTabla::muestra(const std::function<void(Dialogo &)> &guion, ULONG tipo)
 {
-    struct Panel_t *p = entregada_ ? nullptr : panel();
+    struct Panel_t *p = entregada_ ? panel_ : panel();
+    panel_ = nullptr;
     usuario.espera("tabla", guion);
     bool aceptado = pndlgtip_lanza_dialogo_aceptado_u("tabla", nullptr, u"Tabla", p, tipo) == CIERTO;
     EXPECT_TRUE(usuario.comprueba_fin());

@@ -67,6 +67,7 @@ public:
 private:
     std::vector<std::unique_ptr<Accion>> acciones_;
     bool entregada_ = false;
+    struct Panel_t *panel_ = nullptr;  // made and not yet shown
 };
 
 }  // namespace orv2_pruebas
