@@ -66,5 +66,9 @@ int main()
     bool lista_cumplida = escena_lista();
     bool avisos_cumplida = escena_avisos();
     bool asistente_cumplido = escena_asistente();
-    return aceptado == CIERTO && guion_cumplido && lista_cumplida && avisos_cumplida && asistente_cumplido ? 0 : 1;
+    bool tabla_cumplida = escena_tabla();
+    return aceptado == CIERTO && guion_cumplido && lista_cumplida && avisos_cumplida && asistente_cumplido &&
+                   tabla_cumplida
+               ? 0
+               : 1;
 }

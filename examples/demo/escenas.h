@@ -7,3 +7,5 @@ bool escena_lista();
 bool escena_avisos();
 // The building edited on a copy by a wizard of three stages, rebuilt at every move.
 bool escena_asistente();
+// The host's budget lines edited in a table of typed cells, with a total.
+bool escena_tabla();

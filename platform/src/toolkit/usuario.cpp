@@ -12,6 +12,8 @@
 #include <plataforma/asercion.h>
 #include <plataforma/cadenas.h>
 
+#include <algorithm>
+
 namespace {
 
 Dialogo_t *de_lista(const std::vector<Dialogo_t *> &lista, ULONG indice)
@@ -392,15 +394,24 @@ struct Componente_t *tkusuario_busca_en_celda(struct Componente_t *raiz, ULONG f
     VO_ASSERT_NO_NULL(raiz);
     if (raiz == nullptr)
         return nullptr;
-    for (Componente_t *c : tk::arbol(raiz, false)) {
-        if (c->tipo != tk::Tipo::Panel)
-            continue;
-        const Disposicion_t *d = static_cast<Panel_t *>(c)->disposicion.get();
-        if (d->tipo != tk::TipoDisposicion::Grid && d->tipo != tk::TipoDisposicion::GridColumnasIguales &&
-            d->tipo != tk::TipoDisposicion::Tabla)
-            continue;
-        auto it = d->ocupadas.find((static_cast<unsigned long long>(fila) << 32) | columna);
-        return it != d->ocupadas.end() ? it->second : nullptr;
+    // The first grid in tree order: the walk stops there, so a cell of a large grid is found at
+    // once.
+    std::vector<Componente_t *> pendientes{raiz};
+    while (!pendientes.empty()) {
+        Componente_t *c = pendientes.back();
+        pendientes.pop_back();
+        if (c->tipo == tk::Tipo::Panel) {
+            const Disposicion_t *d = static_cast<Panel_t *>(c)->disposicion.get();
+            if (d->tipo == tk::TipoDisposicion::Grid || d->tipo == tk::TipoDisposicion::GridColumnasIguales ||
+                d->tipo == tk::TipoDisposicion::Tabla) {
+                auto it = d->ocupadas.find((static_cast<unsigned long long>(fila) << 32) | columna);
+                return it != d->ocupadas.end() ? it->second : nullptr;
+            }
+        }
+        size_t antes = pendientes.size();
+        for (Componente_t *h : c->hijos)
+            pendientes.push_back(h);
+        std::reverse(pendientes.begin() + static_cast<std::ptrdiff_t>(antes), pendientes.end());
     }
     return nullptr;
 }

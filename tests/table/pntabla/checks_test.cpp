@@ -75,6 +75,7 @@ TEST_F(Checks, AskingForTheValueOfAnotherKindOrOfNoCellIsReported)
     EXPECT_EQ(pntabla_get_dato_vobool(t, 0, 0), FALSO);
     EXPECT_EQ(pntabla_get_dato_vobool(t, 4, 4), FALSO);
     EXPECT_EQ(toma_informes(), (std::vector<std::string>{"default error: impossible value", "(celda) != NULL"}));
+    descarta();
 }
 
 }  // namespace

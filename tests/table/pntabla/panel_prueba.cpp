@@ -64,6 +64,13 @@ void PanelTabla::TearDown()
     EntornoLimpio::TearDown();
 }
 
+void PanelTabla::descarta()
+{
+    if (!entregada_)
+        panel();
+    panel_destruye(&panel_);
+}
+
 struct Panel_t *PanelTabla::panel()
 {
     entregada_ = true;

@@ -40,6 +40,9 @@ protected:
     struct pntabla_t *t = nullptr;
     // The table's panel (the table is the panel's from then on; `t` stays usable).
     struct Panel_t *panel();
+    // Destroys the table now, through a panel of it (for a test that never shows it, before the
+    // host variables its cells are bound to go).
+    void descarta();
     // Shows the table's panel in a typed OK/Cancel dialog "tabla" for the script; answers
     // whether the dialog was accepted.
     bool muestra(const std::function<void(Dialogo &)> &guion, ULONG tipo = 0);

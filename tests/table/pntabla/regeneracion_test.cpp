@@ -105,6 +105,7 @@ TEST_F(Regeneracion, ARegenerationFromInsideTheFillFunctionOrWithoutOneIsRefused
     EXPECT_EQ(toma_informes(), (std::vector<std::string>{"pntabla->func_regenera_pntabla == NULL",
                                                          "pntabla->item_regeneracion == NULL",
                                                          "pntabla->se_esta_regenerando == FALSO"}));
+    descarta();
 }
 
 TEST_F(Regeneracion, TheFillFunctionSetsTheTablesCallbacksAgainWithoutAReport)

@@ -36,6 +36,8 @@ void destruye_dato(Dato **dato)
 
 void cuenta(const vemospy_bloque_t *) {}
 
+void destruye_con_tabla(Dato *, struct pntabla_t *) {}
+
 // What one call is given: each thing made here is the kind of thing the export takes over.
 struct Entrega {
     std::vector<Callback *> callbacks;
@@ -455,6 +457,35 @@ const Llamada llamadas[] = {
      []([[maybe_unused]] Entrega &e) { pntabla_cambia_color_ind_celda_sin_mezcla(nullptr, 1, 1, 1); }},
     {"pntabla_cambia_color_grupo_celdas_desde_hasta",
      []([[maybe_unused]] Entrega &e) { pntabla_cambia_color_grupo_celdas_desde_hasta(nullptr, 1, 1, 1, 1, 1); }},
+    {"pntabla_set_tipo_linea_inferior_fila",
+     []([[maybe_unused]] Entrega &e) { pntabla_set_tipo_linea_inferior_fila(nullptr, 1, 1); }},
+    {"pntabla_cambia_con_texto_dcapa_en_gris",
+     []([[maybe_unused]] Entrega &e) { pntabla_cambia_con_texto_dcapa_en_gris(nullptr, 1, 1, 1); }},
+    {"pntabla_cambia_tooltip",
+     []([[maybe_unused]] Entrega &e) { pntabla_cambia_tooltip(nullptr, 1, 1, vostring_crea(u"x")); }},
+    {"pntabla_set_callback_cambiado_datos_tabla",
+     []([[maybe_unused]] Entrega &e) { pntabla_set_callback_cambiado_datos_tabla(nullptr, e.cb()); }},
+    {"pntabla_set_callback_cambiado_datos_actualiza_fila",
+     []([[maybe_unused]] Entrega &e) { pntabla_set_callback_cambiado_datos_actualiza_fila(nullptr); }},
+    {"pntabla_set_callback_cambiado_datos_regenera_tabla",
+     []([[maybe_unused]] Entrega &e) { pntabla_set_callback_cambiado_datos_regenera_tabla(nullptr); }},
+    {"pntabla_set_callback_cambiado_datos_columna",
+     []([[maybe_unused]] Entrega &e) { pntabla_set_callback_cambiado_datos_columna(nullptr, 1, e.cb()); }},
+    {"pntabla_set_callback_seleccion_fila",
+     []([[maybe_unused]] Entrega &e) { pntabla_set_callback_seleccion_fila(nullptr, e.cb(), e.cb(), 1); }},
+    {"pntabla_set_con_edicion_habilitada",
+     []([[maybe_unused]] Entrega &e) { pntabla_set_con_edicion_habilitada(nullptr, 0); }},
+    {"pntabla_get_dato_vobool",
+     []([[maybe_unused]] Entrega &e) { EXPECT_EQ(pntabla_get_dato_vobool(nullptr, 1, 1), FALSO); }},
+    {"pntabla_actualiza_celda", []([[maybe_unused]] Entrega &e) { pntabla_actualiza_celda(nullptr, 1, 1); }},
+    {"pntabla_actualiza_fila", []([[maybe_unused]] Entrega &e) { pntabla_actualiza_fila(nullptr, 1); }},
+    {"pntabla_actualiza_columna", []([[maybe_unused]] Entrega &e) { pntabla_actualiza_columna(nullptr, 1); }},
+    {"pntabla_regenera_panel", []([[maybe_unused]] Entrega &e) { pntabla_regenera_panel(nullptr, 5); }},
+    {"pntabla_nousar_set_atributo_con_regeneracion_panel",
+     []([[maybe_unused]] Entrega &e) {
+         pntabla_nousar_set_atributo_con_regeneracion_panel(nullptr, VO_PROCEDIMIENTO(destruye_con_tabla), nullptr,
+                                                            FALSO);
+     }},
 };
 
 TEST_F(TablaNula, EveryExportReportsItAndTakesOverWhatItWasGiven)
@@ -478,9 +509,21 @@ TEST_F(TablaNula, EveryExportReportsItAndTakesOverWhatItWasGiven)
         EXPECT_EQ(e.ind_columna, 77u);
         EXPECT_EQ(e.entero, 1u);
     }
-    EXPECT_EQ(std::size(llamadas), 161u);
+    EXPECT_EQ(std::size(llamadas), 176u);
     EXPECT_EQ(datos_destruidos, 1);
     callback_nousar_destruye(&e.prestado);
+}
+
+// The panel builder: a null address or table gives an empty panel.
+TEST_F(TablaNula, ThePanelOfNoTableIsAnEmptyPanel)
+{
+    struct pntabla_t *nula = nullptr;
+    for (struct pntabla_t **direccion : {static_cast<struct pntabla_t **>(nullptr), &nula}) {
+        struct Panel_t *panel = pntabla_panel(direccion);
+        ASSERT_NE(panel, nullptr);
+        EXPECT_EQ(toma_informes(), std::vector<std::string>{"(pntabla) != NULL"});
+        panel_destruye(&panel);
+    }
 }
 
 }  // namespace
