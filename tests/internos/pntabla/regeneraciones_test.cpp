@@ -62,8 +62,9 @@ TEST_F(Regeneraciones, TheStrongestLargeRequestRunsOnceElseEachInOrder)
         EXPECT_EQ(tipos, nullptr);
         EXPECT_EQ(posiciones, nullptr);
         EXPECT_EQ(llamadas, caso.esperadas);
-        if (caso.peticiones.front().tipo == 9)
+        if (caso.peticiones.front().tipo == 9) {
             EXPECT_EQ(toma_informes(), std::vector<std::string>{"default error: impossible value"});
+        }
     }
 }
 
