@@ -140,6 +140,30 @@ TEST_F(VisorDocumento, ALinkedTextOpensItsFileWithTheDialogAsParentAndFollowsALo
     pnlvdocu_destruye(&visor);
 }
 
+// A print preview: a modal viewer of a document that stays its caller's, here one holding a
+// rich text.
+TEST_F(VisorDocumento, APreviewShowsTheCallersDocumentWhichOutlivesIt)
+{
+    Documento_t *d = docuobju_crea(u"Impresión");
+    RTF_t *rtf = nullptr;
+    const char texto[] = "{\\rtf1 uno\\par{\\b dos}}";
+    rtf = rtf_lee_memoria_rtf(texto, sizeof texto - 1);
+    docuobj_anadeObjetoTextoRTF(d, rtf, 0);
+    rtf_destruye(&rtf);
+    usuario.espera("pnlvdocu", [](Dialogo &d) {
+        EXPECT_EQ(d.titulo(), "Impresión de texto");
+        EXPECT_TRUE(d.redimensionable());
+        std::string todo = d.describe();
+        EXPECT_NE(todo.find("documento \"Impresi\xC3\xB3n\"\n"), std::string::npos) << todo;
+        EXPECT_NE(todo.find("texto_rtf \"uno\\ndos\"\n"), std::string::npos) << todo;
+        d.cierra_aspa();
+    });
+    pnlvdocu_muestra_documento_sin_boton_buscar(nullptr, u"Impresión de texto", d, 0);
+    EXPECT_TRUE(usuario.comprueba_fin());
+    EXPECT_EQ(orv2_testing::toma(docuobj_describe(d)), "documento \"Impresi\xC3\xB3n\"\n  texto_rtf \"uno\\ndos\"\n");
+    docuobj_destruye(&d);
+}
+
 TEST_F(VisorDocumento, NullsAreReported)
 {
     Documento_t *d = documento_de(u"x");

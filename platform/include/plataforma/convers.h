@@ -12,6 +12,8 @@ VO_EXTERN_C_BEGIN
    tests (convers_ultimo_formato). */
 WCHAR *convers_texto_ex(ULONG reservado, double valor, ULONG formato1, ULONG formato2, uint16_t formato3,
                         uint16_t formato4);
+/* Returns a new 8-bit decimal text of `valor`, freed with vemostr_destruye; `reservado` is 0. */
+char *num_ulong_a_string(ULONG valor, ULONG reservado);
 /* The format values of the last convers_texto_ex (any address may be null). For tests. */
 void convers_ultimo_formato(ULONG *formato1, ULONG *formato2, uint16_t *formato3, uint16_t *formato4);
 

@@ -22,6 +22,8 @@ VO_EXTERN_C_BEGIN
 struct Documento_t;
 /* A style, set on an object with docuobj_setEstiloSimple. */
 struct Estilo_t;
+/* A rich text of the toolkit (plataforma/toolkit/rtftext.h). */
+struct RTF_t;
 /* A font, handed to a document with docuobj_anadeObjetoTipoLetra. */
 struct TipoLetra_t;
 
@@ -34,6 +36,9 @@ struct Documento_t *docuobj_creaDocumento(const char *nombre);
    (null tolerated), and clears the pointer. An object inside a container is its container's:
    it is reported and left alone, and the pointer is cleared. */
 void docuobj_destruye(struct Documento_t **documento);
+
+/* The same named with the 8-bit form of the wide `titulo` (null is empty). */
+struct Documento_t *docuobju_crea(const WCHAR *titulo);
 
 /* Number of documents and cells alive (made and not destroyed), for tests. */
 ULONG docuobj_num_vivos(void);
@@ -48,6 +53,9 @@ void docuobju_anadeObjetoTexto(struct Documento_t *contenedor, const WCHAR *text
 /* `*texto` itself (a text of the string library) as a text object: takes it over and clears
    it. */
 void docuobju_anadeObjetoTextoOriginal(struct Documento_t *contenedor, WCHAR **texto, struct Documento_t **objeto);
+/* A copy of the rich text `rtf` (borrowed; required) as an object, which the document shows as
+   the rich text's plain text. `reservado` is 0. */
+void docuobj_anadeObjetoTextoRTF(struct Documento_t *contenedor, const struct RTF_t *rtf, ULONG reservado);
 /* A line break, and half a line of space. */
 void docuobj_saltoDeLinea(struct Documento_t *documento);
 void docuobj_medioSaltoDeLinea(struct Documento_t *contenedor);
@@ -188,6 +196,12 @@ struct Panel_t *pnlvdocu_crea_panel_documento_unicode_con_botones_navegacion(str
 /* `reservado` (1 from its callers) changes nothing here. */
 struct Panel_t *pnlvdocu_crea_panel_documento_sin_botones_con_tamanyo(struct pnlVDocu_t *visor, ULONG ancho,
                                                                      ULONG alto, VOBOOL reservado);
+
+/* Shows `documento` (borrowed; it must outlive the call) in a modal dialog "pnlvdocu" titled
+   `titulo` (borrowed), resizable, without buttons (its close box closes it): a viewer panel
+   without the search button over the document. `reservado` is 0. */
+void pnlvdocu_muestra_documento_sin_boton_buscar(struct Dialogo_t *padre, const WCHAR *titulo,
+                                                 struct Documento_t *documento, ULONG reservado);
 
 /* Viewers alive, for tests. */
 ULONG pnlvdocu_num_vivos(void);

@@ -340,6 +340,47 @@ VOBOOL pnbustxt_lanza_dialogo_buscar(const char *id, struct Dialogo_t *padre, UL
 struct Imagen_t *pnbustxt_icono_boton_buscar(void);
 const WCHAR *pnbustxt_texto_boton_buscar(void);
 
+/* ---- Find and replace over a rich text ----
+   Modal dialogs "pnlfind_buscar" (titled "Buscar") and "pnlfind_reemplazar" ("Reemplazar"),
+   without OK or Cancel: the edits "buscar" (starting with `*texto`, borrowed; null: empty) and,
+   to replace, "reemplazo"; the checks "palabra" (whole words) and "mayusculas" (match case);
+   the buttons "siguiente", "reemplazar" and "reemplazar_todo", and "cerrar", which closes it (as
+   does the close box). Each press hands the step the texts in Windows-1252 and the checks as
+   CIERTO or FALSO, and the static text "resultado" shows its answer: "encontrado" or "no
+   encontrado"; with the search field empty nothing is called. On return `*texto` (when
+   `texto` is given) holds a new copy of the search field's text, the old one freed. A null
+   rich text or step is reported under the caller's tag and nothing is shown. */
+typedef VOBOOL (*pnlfind_FPtr_busca)(struct RTFText_t *rtftext, const char *cadena_a_buscar, VOBOOL palabra,
+                                     VOBOOL mayusculas);
+typedef VOBOOL (*pnlfind_FPtr_reemplaza)(struct RTFText_t *rtftext, const char *cadena_a_buscar,
+                                         const char *reemplazo, VOBOOL palabra, VOBOOL mayusculas);
+void pnlfind_nousar_dialogo_buscar(struct RTFText_t *rtftext, pnlfind_FPtr_busca busca_siguiente,
+                                   struct Dialogo_t *padre, WCHAR **texto, const char *origen, int linea);
+void pnlfind_nousar_dialogo_reemplazar(struct RTFText_t *rtftext, pnlfind_FPtr_busca busca_siguiente,
+                                       pnlfind_FPtr_reemplaza reemplaza, pnlfind_FPtr_reemplaza reemplaza_todo,
+                                       struct Dialogo_t *padre, WCHAR **texto, const char *origen, int linea);
+#define pnlfind_dialogo_buscar(rtftext, busca, padre, texto) \
+    pnlfind_nousar_dialogo_buscar((rtftext), (busca), (padre), (texto), VO_ORIGEN, __LINE__)
+#define pnlfind_dialogo_reemplazar(rtftext, busca, reemplaza, reemplaza_todo, padre, texto)                        \
+    pnlfind_nousar_dialogo_reemplazar((rtftext), (busca), (reemplaza), (reemplaza_todo), (padre), (texto), VO_ORIGEN, \
+                                      __LINE__)
+
+/* ---- File choosers ----
+   A modal dialog "pnselfic_entrada" (a file to read, titled "Abrir") or "pnselfic_salida" (a
+   file to write, "Guardar") with the static texts "filtro" (`filtro`, borrowed) and "carpeta"
+   (the starting folder) and the edit "fichero". It starts in the folder `*ruta` names, or in
+   the folder of the file it names, with that file's name typed (no folder when `ruta` is null
+   or empty or names no existing folder). Accepting makes the typed name absolute against the
+   starting folder (the working folder without one), `\` and `/` both separators (written as
+   `/`), and stays open on a name that is not an existing file (entrada) or that is a folder or
+   has no existing folder (salida); then `*ruta` holds a new text of the full path (the old one
+   freed with widestr_destruye) and the answer is CIERTO. Cancelled: `*ruta` untouched, FALSO.
+   `reservado` is 0; `padre` may be null; a null `ruta` is reported and answers FALSO. */
+VOBOOL pnselfic_lanza_seleccion_fichero_entrada_u(const WCHAR *filtro, ULONG reservado, WCHAR **ruta,
+                                                  struct Dialogo_t *padre);
+VOBOOL pnselfic_lanza_seleccion_fichero_salida_u(const WCHAR *filtro, ULONG reservado, WCHAR **ruta,
+                                                 struct Dialogo_t *padre);
+
 VO_EXTERN_C_END
 
 #endif

@@ -46,4 +46,10 @@ void convers_ultimo_formato(ULONG *formato1, ULONG *formato2, uint16_t *formato3
         *formato4 = g_ultimo.formato4;
 }
 
+char *num_ulong_a_string(ULONG valor, ULONG reservado)
+{
+    (void)reservado;
+    return cad_copia_cadena(std::to_string(valor).c_str());
+}
+
 }  // extern "C"

@@ -29,6 +29,7 @@ const char *nombre_tipo(Documento_t::Tipo tipo)
     case Tipo::tipo_letra: return "tipo_letra";
     case Tipo::recuadro_gris_claro: return "recuadro_gris_claro";
     case Tipo::imagen: return "imagen";
+    case Tipo::texto_rtf: return "texto_rtf";
     }
     return "?";
 }
@@ -37,7 +38,7 @@ bool con_texto(Documento_t::Tipo tipo)
 {
     using Tipo = Documento_t::Tipo;
     return tipo == Tipo::texto || tipo == Tipo::parrafo || tipo == Tipo::texto_listado ||
-           tipo == Tipo::recuadro_gris_claro;
+           tipo == Tipo::recuadro_gris_claro || tipo == Tipo::texto_rtf;
 }
 
 template <typename T>

@@ -31,6 +31,7 @@ struct Documento_t {
         tipo_letra,
         recuadro_gris_claro,  // a listing's title in a light-grey box
         imagen,               // an image, its load name in `texto`, its sizes in `valores`
+        texto_rtf,            // a rich text, its plain text in `texto`
     };
     Tipo tipo = Tipo::documento;
     std::string nombre;                  // of a document

@@ -59,6 +59,7 @@ public:
             break;
         case Tipo::texto:
         case Tipo::parrafo:
+        case Tipo::texto_rtf:
             parrafo("", n.texto);
             break;
         case Tipo::texto_listado: {

@@ -1,4 +1,5 @@
-// Files under the configuration root: its temporary folder, made when first asked for.
+// Files and folders under the configuration root: its temporary folder and the folders of a
+// kind of file, made when first asked for.
 #define VO_ORIGEN "fichconf"
 
 #include "../toolkit/textos.h"
@@ -43,6 +44,25 @@ WCHAR *fichconf_ruta_fichero_y_ext_dir_temporal(const WCHAR *nombre, const WCHAR
         return nullptr;
     std::u16string fichero = std::u16string(nombre) + u"." + extension;
     return tk::nuevo_texto_host_u(tk::de_utf8(temporal.string()) + u"/" + fichero);
+}
+
+WCHAR *fichconf_dame_ruta_completa_con_unidad_escribible(const WCHAR *tipo)
+{
+    VO_ASSERT_NO_NULL(tipo);
+    // A kind names one folder below the root, never a path that leaves it.
+    if (tipo == nullptr || !g_raiz || nombre_fuera(tipo) || std::u16string_view(tipo) == u"." ||
+        std::u16string_view(tipo).find(u':') != std::u16string_view::npos)
+        return nullptr;
+    std::u16string ruta = *g_raiz;
+    if (!ruta.empty() && ruta.back() != u'/' && ruta.back() != u'\\')
+        ruta += u'/';
+    ruta += tipo;
+    std::filesystem::path carpeta(tk::a_utf8(ruta));
+    std::error_code error;
+    std::filesystem::create_directories(carpeta, error);
+    if (!std::filesystem::is_directory(carpeta, error))
+        return nullptr;
+    return tk::nuevo_texto_host_u(ruta);
 }
 
 void fichconf_set_raiz_u(const WCHAR *raiz)

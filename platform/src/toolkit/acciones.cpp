@@ -280,11 +280,16 @@ ULONG selecciona(Componente_t *comp, ULONG indice)
     auto *caja = static_cast<CajaSel_t *>(comp);
     if (indice >= caja->opciones.size())
         return TKUSUARIO_FUERA_DE_RANGO;
-    if (caja->seleccion == indice)
-        return TKUSUARIO_HECHO;
     Despacho despacho(comp);
+    // The item already shown: only what a choice does, nothing changed.
+    if (caja->seleccion == indice) {
+        lanza_accion(comp, nullptr);
+        return TKUSUARIO_HECHO;
+    }
     caja->seleccion = indice;
     lanza_seleccion(comp);
+    if (!comp->muerto)
+        lanza_accion(comp, nullptr);
     if (!comp->muerto)
         lanza_comp(comp, COMP_EVENTO_CAMBIO_DATOS);
     return TKUSUARIO_HECHO;

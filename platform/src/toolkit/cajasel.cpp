@@ -213,6 +213,39 @@ const WCHAR *cajasel_getCadena_u(const struct CajaSel_t *caja, ULONG indice)
     return existe ? caja->opciones[indice].c_str() : nullptr;
 }
 
+const char *cajasel_getCadena(const struct CajaSel_t *caja, ULONG indice)
+{
+    if (cajasel_getCadena_u(caja, indice) == nullptr)
+        return nullptr;
+    caja->opciones8.resize(caja->opciones.size());
+    caja->opciones8[indice] = tk::a_8bit(caja->opciones[indice]);
+    return caja->opciones8[indice].c_str();
+}
+
+void cajasel_anadeArray_u(struct CajaSel_t *caja, const ArrCadenaU *textos, ULONG reservado)
+{
+    (void)reservado;
+    VO_ASSERT_NO_NULL(textos);
+    if (PRESENTE(caja) == nullptr || textos == nullptr)
+        return;
+    for (ULONG i = 0; i < arr_NumElemsCADENA_u(textos); ++i)
+        anade(caja, tk::de_wide(arr_GetCADENA_u(textos, i)), static_cast<ULONG>(caja->opciones.size()));
+}
+
+void cajasel_sustituirListaOpciones(struct CajaSel_t *caja, const ArrCadena *textos, ULONG reservado)
+{
+    (void)reservado;
+    VO_ASSERT_NO_NULL(textos);
+    if (PRESENTE(caja) == nullptr || textos == nullptr)
+        return;
+    caja->opciones.clear();
+    caja->opciones8.clear();
+    caja->valores.clear();
+    selecciona(caja, VO_ULONG_NINGUNO);
+    for (ULONG i = 0; i < arr_NumElemsCADENA(textos); ++i)
+        anade(caja, tk::de_8bit(arr_GetCADENA(textos, i)), i);
+}
+
 ULONG cajasel_getIndiceSeleccionado(const struct CajaSel_t *caja)
 {
     return PRESENTE(caja) != nullptr ? caja->seleccion : VO_ULONG_NINGUNO;

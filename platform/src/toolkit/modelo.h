@@ -370,6 +370,7 @@ struct Check : Componente_t {
 struct CajaSel_t : Componente_t {
     explicit CajaSel_t(const char *nombre);
     std::vector<std::u16string> opciones;
+    mutable std::vector<std::string> opciones8;  // 8-bit forms handed out, by item
     std::vector<ULONG> valores;  // of each option: the value given, else its index
     ULONG seleccion = VO_ULONG_NINGUNO;
     // A box bound to a variable of the host (borrowed), written when its data are accepted.

@@ -4,6 +4,7 @@
 #ifndef PLATAFORMA_TOOLKIT_CONTROLES_H
 #define PLATAFORMA_TOOLKIT_CONTROLES_H
 
+#include <plataforma/arrays.h>
 #include <plataforma/toolkit/tipos.h>
 
 VO_EXTERN_C_BEGIN
@@ -89,11 +90,24 @@ struct CajaSel_t *cajasel_getCajaSeleccion(struct Componente_t *comp);
 void cajasel_anade(struct CajaSel_t *caja, const char *texto);
 void cajasel_anade_u(struct CajaSel_t *caja, const WCHAR *texto);
 ULONG cajasel_getNumCadenas(const struct CajaSel_t *caja);
-/* Borrowed text of item `indice`, null when there is none. */
+/* Borrowed text of item `indice`, null when there is none; the 8-bit form is kept with the
+   item until the items change. */
 const WCHAR *cajasel_getCadena_u(const struct CajaSel_t *caja, ULONG indice);
+const char *cajasel_getCadena(const struct CajaSel_t *caja, ULONG indice);
+/* Appends a copy of every text of `textos` (borrowed); `reservado` is 0. */
+void cajasel_anadeArray_u(struct CajaSel_t *caja, const ArrCadenaU *textos, ULONG reservado);
+/* Replaces every item with a copy of the texts of `textos` (borrowed); no item is selected
+   after. `reservado` is 0. */
+void cajasel_sustituirListaOpciones(struct CajaSel_t *caja, const ArrCadena *textos, ULONG reservado);
 ULONG cajasel_getIndiceSeleccionado(const struct CajaSel_t *caja);
 /* Set by code: no selection or data-changed event. */
 void cajasel_setIndiceSeleccionado(struct CajaSel_t *caja, ULONG indice);
+
+/* The RGB colour panel "rgb": number edits "rojo", "verde" and "azul" (0 to 255; another
+   number refuses the acceptance) showing `*color` (0xRRGGBB; borrowed, it must outlive the
+   panel), into which accepting the panel's data writes the colour. A null address is reported:
+   the edits show black and nothing is written. */
+struct Panel_t *pnlrgb_seleccionaColorRGB(ULONG *color);
 
 /* Push buttons; the button takes `receptor` over (may be null). */
 struct Componente_t *boton_crea(const char *nombre, const char *texto, struct ReceptorAccion_t *receptor);

@@ -18,8 +18,8 @@ namespace orv2_testing {
 // size, the pointer at 0, 0 and readable, no request to open a file recorded, no drive mapped,
 // the real program path, no existence test recorded, the default program and export folders,
 // no output file names remembered, no identifier prefix for the typed dialogs, the default
-// reporter, and a new empty scratch folder, which also holds the configuration root. Each test
-// gets a fresh scripted user: any dialog it shows must be expected (`usuario`). After it, the test
+// reporter, an empty clipboard, and a new empty scratch folder, which also holds the
+// configuration root. Each test gets a fresh scripted user: any dialog it shows must be expected (`usuario`). After it, the test
 // fails if it expected dialogs and never checked them, left a dialog alive (each is destroyed
 // then), or left an assertion report it did not take; the scratch folder is removed.
 class EntornoLimpio : public ::testing::Test {
