@@ -574,6 +574,9 @@ struct Panel_t *Constructor::construye()
     k_.grid = panel_creaConDisposicion("tabla", disposicion);
     e_->grid = i_grid_t{};
     e_->grid.fila_inicio = k_.fila_inicio_pagina;
+    e_->grid.celdas.reserve(pag->con_paginado == CIERTO ? 4 * k_.num_filas_datos : cache.num_celdas);
+    e_->grid.por_fila.reserve(k_.num_filas_datos);
+    e_->grid.por_columna.reserve(cache.num_columnas);
     // Contents.
     anade_cabeceras();
     anade_celdas();

@@ -139,7 +139,7 @@ void pnfondo_set_apariencia_cilindro(struct Componente_t *comp, ULONG color_fond
         return;
     comp_setColorFondo(comp, color_fondo);
     if (comp->tipo == tk::Tipo::Panel)
-        static_cast<Panel_t *>(comp)->cilindro.reset(new Panel_t::Cilindro{color_fondo, forma});
+        static_cast<Panel_t *>(comp)->cilindro = Panel_t::Cilindro{color_fondo, forma};
 }
 
 void pnfondo_set_apariencia_panel_plano_ex(struct Panel_t *panel, ULONG color_fondo, ULONG margen_izquierda,
@@ -153,11 +153,10 @@ void pnfondo_set_apariencia_panel_plano_ex(struct Panel_t *panel, ULONG color_fo
         return;
     if (color_fondo != VO_ULONG_NINGUNO)
         comp_setColorFondo(panel_getComp(panel), color_fondo);
-    auto *plano = new Panel_t::PlanoLados{color_fondo, {{margen_izquierda, grosor_izquierda, color_izquierda},
-                                                        {margen_derecha, grosor_derecha, color_derecha},
-                                                        {margen_arriba, grosor_arriba, color_arriba},
-                                                        {margen_abajo, grosor_abajo, color_abajo}}};
-    panel->plano_lados.reset(plano);
+    panel->plano_lados = Panel_t::PlanoLados{color_fondo, {{margen_izquierda, grosor_izquierda, color_izquierda},
+                                                           {margen_derecha, grosor_derecha, color_derecha},
+                                                           {margen_arriba, grosor_arriba, color_arriba},
+                                                           {margen_abajo, grosor_abajo, color_abajo}}};
 }
 
 void pnfondo_set_tipo_marco(struct Panel_t *panel, ULONG tipo_marco)

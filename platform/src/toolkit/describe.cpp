@@ -102,7 +102,7 @@ void linea(std::ostringstream &os, const Componente_t *c, int nivel)
         // Each alignment call in order, a stuck one marked "p".
         const auto *p = static_cast<const Panel_t *>(c);
         for (size_t i = 0; i < p->alineaciones.size(); ++i)
-            os << (i == 0 ? " alinea=" : ",") << p->alineaciones[i] << (p->alineaciones_pegadas[i] ? "p" : "");
+            os << (i == 0 ? " alinea=" : ",") << p->alineaciones[i].codigo << (p->alineaciones[i].pegada ? "p" : "");
     }
     // Edits print their text as their value, an editable rich text among its attributes.
     bool es_edit = c->tipo == tk::Tipo::EditTexto || c->tipo == tk::Tipo::EditULong ||

@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -119,17 +120,77 @@ struct ReceptorRaton_t {
     tk::Bloque bloque;
 };
 
+// Who holds each cell of a grid or a table layout, so that a second child on a cell is found
+// without walking the children. A grid of known size keeps one slot per cell (a large table's
+// grid would otherwise allocate a node per cell); cells outside it, and table layouts, go to a map.
+class Ocupacion {
+public:
+    Ocupacion(ULONG filas, ULONG columnas, bool denso)
+        : columnas_(columnas), filas_(denso && 1ull * filas * columnas <= (1ull << 20) ? filas : 0)
+    {
+        celdas_.assign(static_cast<size_t>(1ull * filas_ * columnas_), nullptr);
+    }
+    Componente_t *quien(ULONG fila, ULONG columna) const
+    {
+        if (Componente_t *const *c = densa(fila, columna))
+            return *c;
+        auto it = resto_.find(clave(fila, columna));
+        return it != resto_.end() ? it->second : nullptr;
+    }
+    // False when the cell was held already.
+    bool ocupa(ULONG fila, ULONG columna, Componente_t *hijo)
+    {
+        if (Componente_t **c = densa(fila, columna)) {
+            if (*c != nullptr)
+                return false;
+            *c = hijo;
+            return true;
+        }
+        return resto_.try_emplace(clave(fila, columna), hijo).second;
+    }
+    void libera(ULONG fila, ULONG columna, const Componente_t *hijo)
+    {
+        if (Componente_t **c = densa(fila, columna)) {
+            if (*c == hijo)
+                *c = nullptr;
+            return;
+        }
+        if (auto it = resto_.find(clave(fila, columna)); it != resto_.end() && it->second == hijo)
+            resto_.erase(it);
+    }
+
+private:
+    static unsigned long long clave(ULONG fila, ULONG columna)
+    {
+        return (static_cast<unsigned long long>(fila) << 32) | columna;
+    }
+    Componente_t **densa(ULONG fila, ULONG columna)
+    {
+        return fila < filas_ && columna < columnas_ ? &celdas_[size_t{fila} * columnas_ + columna] : nullptr;
+    }
+    Componente_t *const *densa(ULONG fila, ULONG columna) const
+    {
+        return fila < filas_ && columna < columnas_ ? &celdas_[size_t{fila} * columnas_ + columna] : nullptr;
+    }
+    ULONG columnas_;
+    ULONG filas_;
+    std::vector<Componente_t *> celdas_;
+    std::unordered_map<unsigned long long, Componente_t *> resto_;
+};
+
 struct Disposicion_t {
-    explicit Disposicion_t(tk::TipoDisposicion t, ULONG f = 0, ULONG c = 0) : tipo(t), filas(f), columnas(c) {}
+    explicit Disposicion_t(tk::TipoDisposicion t, ULONG f = 0, ULONG c = 0)
+        : tipo(t), filas(f), columnas(c),
+          ocupadas(f, c, t == tk::TipoDisposicion::Grid || t == tk::TipoDisposicion::GridColumnasIguales)
+    {
+    }
     tk::TipoDisposicion tipo;
     ULONG filas = 0;
     ULONG columnas = 0;
     bool solo_capa_visible = false;
     ULONG capa_visible = VO_ULONG_NINGUNO;
     ULONG siguiente_celda = 0;  // next free cell of a grid
-    // Grids and table layouts: the child in each occupied cell (row << 32 | column), so that a
-    // second child on a cell is found without walking the children.
-    std::unordered_map<unsigned long long, Componente_t *> ocupadas;
+    Ocupacion ocupadas;  // grids and table layouts: the child in each occupied cell
     std::vector<ULONG> columnas_fijas;  // columns kept at their natural width, in call order
     bool cerrada = false;               // a table layout closed by its builder
 };
@@ -276,7 +337,31 @@ struct Panel_t : Componente_t {
     Panel_t(const char *nombre, Disposicion_t *disposicion);
     ~Panel_t() override;
     std::unique_ptr<Disposicion_t> disposicion;
-    std::vector<ULONG> alineaciones;  // the alignment codes applied, in order
+    // The alignment codes applied, in order, and whether each stuck; the first few kept inline,
+    // as a grid's every cell panel gets two.
+    struct Alineacion {
+        ULONG codigo;
+        bool pegada;
+    };
+    class Alineaciones {
+    public:
+        size_t size() const { return num_; }
+        const Alineacion &operator[](size_t i) const { return i < 4 ? primeras_[i] : resto_[i - 4]; }
+        void push_back(Alineacion a)
+        {
+            if (num_ < 4)
+                primeras_[num_] = a;
+            else
+                resto_.push_back(a);
+            ++num_;
+        }
+
+    private:
+        Alineacion primeras_[4] = {};
+        std::vector<Alineacion> resto_;
+        size_t num_ = 0;
+    };
+    Alineaciones alineaciones;
     bool pegado = false;
     ULONG margen[4] = {0, 0, 0, 0};  // left, right, top, bottom
     bool sin_margen_exterior = false;
@@ -287,18 +372,17 @@ struct Panel_t : Componente_t {
     Componente_t *pospuesto = nullptr;  // old content of a dynamic panel awaiting its close
     std::map<ULONG, std::pair<ULONG, ULONG>> separacion_columnas;  // column: space before, after
     std::map<ULONG, std::pair<ULONG, ULONG>> separacion_filas;     // row: space before, after
-    std::vector<bool> alineaciones_pegadas;  // of each alignment code applied: whether it stuck
     // The base panel library's relief look, its per-side flat look and its frame kind, as given.
     struct Cilindro {
         ULONG fondo = 0;
         ULONG forma = 0;
     };
-    std::unique_ptr<Cilindro> cilindro;
+    std::optional<Cilindro> cilindro;
     struct PlanoLados {
         ULONG fondo = 0;
         ULONG lados[4][3] = {};  // left, right, top, bottom: margin, thickness, colour
     };
-    std::unique_ptr<PlanoLados> plano_lados;
+    std::optional<PlanoLados> plano_lados;
     ULONG tipo_marco = 0;
     // The base panel library's flat look (pnfondo_set_apariencia_panel_plano), as given.
     struct AparienciaPlana {

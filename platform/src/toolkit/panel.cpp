@@ -40,11 +40,6 @@ bool es_cuadricula(tk::TipoDisposicion tipo)
            tipo == tk::TipoDisposicion::Tabla;
 }
 
-unsigned long long clave_celda(ULONG fila, ULONG columna)
-{
-    return (static_cast<unsigned long long>(fila) << 32) | columna;
-}
-
 // A block of cells where a child goes.
 struct Celdas {
     ULONG fila;
@@ -126,8 +121,7 @@ void ocupa_celdas(Panel_t *panel, Componente_t *hijo, ULONG fila, ULONG columna,
     bool libre = true;
     for (ULONG f = fila; f <= fila_fin && f != VO_ULONG_NINGUNO; ++f)
         for (ULONG c = columna; c <= columna_fin && c != VO_ULONG_NINGUNO; ++c) {
-            auto [it, nueva] = d->ocupadas.try_emplace(clave_celda(f, c), hijo);
-            libre = libre && nueva;
+            libre = d->ocupadas.ocupa(f, c, hijo) && libre;
         }
     // Two children in one cell would be drawn over each other.
     VO_ASSERT(libre);
@@ -143,8 +137,7 @@ void libera_celdas(Componente_t *padre, Componente_t *hijo)
         return;
     for (ULONG f = k.fila; f <= k.fila_fin && f != VO_ULONG_NINGUNO; ++f)
         for (ULONG c = k.columna; c <= k.columna_fin && c != VO_ULONG_NINGUNO; ++c)
-            if (auto it = d->ocupadas.find(clave_celda(f, c)); it != d->ocupadas.end() && it->second == hijo)
-                d->ocupadas.erase(it);
+            d->ocupadas.libera(f, c, hijo);
 }
 
 }  // namespace tk
@@ -330,16 +323,14 @@ void panel_alinear(struct Panel_t *panel, ULONG alineacion)
 {
     if (PANEL(panel) == nullptr)
         return;
-    panel->alineaciones.push_back(alineacion);
-    panel->alineaciones_pegadas.push_back(false);
+    panel->alineaciones.push_back({alineacion, false});
 }
 
 void panel_alinearPegado(struct Panel_t *panel, ULONG alineacion)
 {
     if (PANEL(panel) == nullptr)
         return;
-    panel->alineaciones.push_back(alineacion);
-    panel->alineaciones_pegadas.push_back(true);
+    panel->alineaciones.push_back({alineacion, true});
     panel->pegado = true;
 }
 
@@ -525,9 +516,7 @@ Panel_t *con_tabla(Panel_t *panel, int linea)
 // The child placed with its corner at (fila, columna), or null (reported).
 Componente_t *en_celda(Panel_t *panel, ULONG fila, ULONG columna, int linea)
 {
-    auto &ocupadas = panel->disposicion->ocupadas;
-    auto it = ocupadas.find(clave_celda(fila, columna));
-    Componente_t *hijo = it != ocupadas.end() ? it->second : nullptr;
+    Componente_t *hijo = panel->disposicion->ocupadas.quien(fila, columna);
     if (hijo == nullptr || hijo->colocacion.fila != fila || hijo->colocacion.columna != columna) {
         error_interno("componente en la celda", VO_ORIGEN, linea, 0);
         return nullptr;

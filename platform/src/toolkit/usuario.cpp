@@ -215,15 +215,15 @@ VOBOOL tkusuario_detalle(const struct Componente_t *comp, tkusuario_detalle_t *d
         for (int i = 0; i < 4; ++i)
             detalle->margen[i] = p->margen[i];
         for (size_t i = 0; i < p->alineaciones.size() && i < 4; ++i) {
-            detalle->alineaciones[i] = p->alineaciones[i];
-            detalle->alineaciones_pegadas[i] = p->alineaciones_pegadas[i] ? CIERTO : FALSO;
+            detalle->alineaciones[i] = p->alineaciones[i].codigo;
+            detalle->alineaciones_pegadas[i] = p->alineaciones[i].pegada ? CIERTO : FALSO;
         }
-        if (p->cilindro != nullptr) {
+        if (p->cilindro.has_value()) {
             detalle->con_cilindro = CIERTO;
             detalle->cilindro[0] = p->cilindro->fondo;
             detalle->cilindro[1] = p->cilindro->forma;
         }
-        if (p->plano_lados != nullptr) {
+        if (p->plano_lados.has_value()) {
             detalle->con_plano_lados = CIERTO;
             detalle->plano_fondo = p->plano_lados->fondo;
             for (int lado = 0; lado < 4; ++lado)
@@ -404,8 +404,7 @@ struct Componente_t *tkusuario_busca_en_celda(struct Componente_t *raiz, ULONG f
             const Disposicion_t *d = static_cast<Panel_t *>(c)->disposicion.get();
             if (d->tipo == tk::TipoDisposicion::Grid || d->tipo == tk::TipoDisposicion::GridColumnasIguales ||
                 d->tipo == tk::TipoDisposicion::Tabla) {
-                auto it = d->ocupadas.find((static_cast<unsigned long long>(fila) << 32) | columna);
-                return it != d->ocupadas.end() ? it->second : nullptr;
+                return d->ocupadas.quien(fila, columna);
             }
         }
         size_t antes = pendientes.size();
