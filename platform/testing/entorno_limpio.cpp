@@ -1,6 +1,7 @@
 #include <orvanes2_testing/entorno_limpio.h>
 
 #include <orvanes2_testing/informador.h>
+#include <orvanes2_testing/sistema.h>
 #include <orvanes2_testing/textos.h>
 #include <orvanes2_testing/variable_entorno.h>
 
@@ -82,6 +83,8 @@ void EntornoLimpio::pon_a_cero()
     dirsprog_set_directorio_programas(nullptr);
     fichconf_set_raiz_u(nullptr);
     pnselfic_olvida_ultimos_ficheros();
+    // No test starts a program: every launch is recorded instead.
+    instala_grabadora_lanzamientos();
     // The library keeps the host's pointer: one set from a test's local text must not outlive it.
     pndlgtip_set_prefijo_id_dialogo(nullptr);
 }

@@ -3,8 +3,49 @@
 #include <orvanes2_testing/textos.h>
 
 #include <plataforma/directorio.h>
+#include <plataforma/sincro.h>
 
 namespace orv2_testing {
+
+namespace {
+
+std::vector<Lanzamiento> g_lanzamientos;
+bool g_falla_siguiente = false;
+
+VOBOOL graba(const sincro_lanzamiento_t *l, void *)
+{
+    Lanzamiento lanzamiento;
+    lanzamiento.programa = l->programa;
+    for (ULONG i = 0; i < l->num_argumentos; ++i)
+        lanzamiento.argumentos.emplace_back(l->argumentos[i]);
+    lanzamiento.carpeta = l->carpeta;
+    lanzamiento.linea = utf8(l->linea_comandos);
+    lanzamiento.flag = l->flag;
+    lanzamiento.buscar_en_path = l->buscar_en_path == CIERTO;
+    g_lanzamientos.push_back(std::move(lanzamiento));
+    bool falla = g_falla_siguiente;
+    g_falla_siguiente = false;
+    return falla ? FALSO : CIERTO;
+}
+
+}  // namespace
+
+void instala_grabadora_lanzamientos()
+{
+    g_lanzamientos.clear();
+    g_falla_siguiente = false;
+    sincro_set_lanzador(graba, nullptr);
+}
+
+std::vector<Lanzamiento> lanzamientos()
+{
+    return g_lanzamientos;
+}
+
+void falla_siguiente_lanzamiento()
+{
+    g_falla_siguiente = true;
+}
 
 void mapea_unidad(char letra, const std::filesystem::path &carpeta)
 {

@@ -82,6 +82,17 @@ void docuobju_setEstiloSimple(struct Documento_t *objeto, struct Estilo_t **esti
    of the library; describe prints its load name and the three numbers. `reservado` is 0. */
 void docuobju_anadeObjetoImagen(struct Documento_t *contenedor, struct Imagen_t **imagen, ULONG reservado,
                                 ULONG ancho, ULONG alto);
+/* The same, the image inline in a paragraph; its sizes in tenths of a centimetre. */
+void docuobj_anadeObjetoImagen(struct Documento_t *parrafo, struct Imagen_t **imagen, ULONG reservado, ULONG ancho,
+                               ULONG alto);
+/* `*imagen` (required; taken over and cleared) as the document's watermark ("marca_de_agua",
+   printed with its load name). `reservado` is 0. */
+void docuobj_anadeObjetoMarcaDeAgua(struct Documento_t *documento, struct Imagen_t **imagen, ULONG reservado);
+/* A new empty paragraph ("parrafo") of the container: `*contenido` (may be null) receives the
+   paragraph to append its objects to, `*con_estilo` (may be null) the one to set its style on;
+   here both are the paragraph itself, borrowed. */
+void docuobj_anadeParrafo(struct Documento_t *contenedor, struct Documento_t **contenido,
+                          struct Documento_t **con_estilo);
 
 /* ---- Document tables ---- */
 
@@ -132,6 +143,8 @@ void docuobju_anadeObjetoTabla(struct Documento_t *documento, struct TablaDocume
 
 /* Returns a new section style of the seven values, kept as given; their effect is the
    library's. Taken over by docuobj_setEstiloSimple. */
+/* Returns a new paragraph style of the five values, kept as given ("estilo parrafo ..."). */
+struct Estilo_t *estilo_creaEstiloParrafo(ULONG valor1, ULONG valor2, ULONG valor3, ULONG valor4, ULONG valor5);
 /* Returns a new cell style of the two values (a table's width: 1, 1 spans the page). */
 struct Estilo_t *estilo_creaEstiloCelda(ULONG valor1, ULONG valor2);
 struct Estilo_t *estilo_creaEstiloApartado(ULONG valor1, ULONG valor2, ULONG valor3, ULONG valor4, ULONG valor5,
@@ -154,9 +167,10 @@ ArrCadena *docurtf_genera_rtf_para_pantalla(struct Dialogo_t *dialogo, const str
 /* Returns a new UTF-8 text of the document, one line per object indented two blanks a level,
    freed with vemostr_destruye; null is reported and gives null. A line is the object's kind
    ("documento", "texto", "parrafo", "texto_listado", "recuadro_gris_claro", "salto_de_linea",
-   "medio_salto_de_linea", "tipo_letra", "imagen", "celda", "tabla" with "todas_las_lineas",
-   "cerrada" and "margenes <1>,<2>" when so), its text between quotes (\n, \t, \", \\
-   escaped; an image's load name), "valores" and the numbers its maker was given, "estilo" and
+   "medio_salto_de_linea", "tipo_letra", "imagen", "marca_de_agua", the listing's "titulo",
+   "titulo_apartado", "figura", "imagen_y_celda" and "dos_imagenes", "celda", "tabla" with
+   "todas_las_lineas", "cerrada" and "margenes <1>,<2>" when so), its text between quotes (\n,
+   \t, \", \\ escaped; an image's load name), "valores" and the numbers its maker was given, "estilo" and
    a style, "enlace" and a linked file; a table's lines are "linea_horizontal fila <r> zona
    <z>", and each cell "celda <row>,<column> estilo <style>" (with "opcion <n>" when not 0,
    "zona <z>" outside the body, "margenes <1>,<2>" and "fondo 0xrrggbb" when set) above its
@@ -193,6 +207,10 @@ struct Panel_t *pnlvdocu_crea_panel_documento_sin_botones(struct pnlVDocu_t *vis
 struct Panel_t *pnlvdocu_crea_panel_documento_unicode_con_botones_navegacion(struct pnlVDocu_t *visor, ULONG ancho,
                                                                             ULONG alto, VOBOOL opcion_a,
                                                                             VOBOOL con_exportar, uint16_t opcion_c);
+/* Without buttons and without a toolbar ("variante=sin_toolbar" in describe). */
+struct Panel_t *pnlvdocu_crea_panel_documento_sin_toolbar(struct pnlVDocu_t *visor);
+/* Without buttons, for a document spread over several files ("variante=varios_ficheros"). */
+struct Panel_t *pnlvdocu_crea_panel_documento_sin_botones_en_varios_ficheros(struct pnlVDocu_t *visor);
 /* `reservado` (1 from its callers) changes nothing here. */
 struct Panel_t *pnlvdocu_crea_panel_documento_sin_botones_con_tamanyo(struct pnlVDocu_t *visor, ULONG ancho,
                                                                      ULONG alto, VOBOOL reservado);

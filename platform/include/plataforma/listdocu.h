@@ -30,6 +30,34 @@ void listexto_append_texto(const char *texto, ULONG tipo, ULONG valor1, ULONG al
 void listexto_append_texto_unicode(const WCHAR *texto, ULONG tipo, ULONG valor1, ULONG alineacion, ULONG valor2,
                                    struct Documento_t *contenedor);
 
+/* Returns a new document with the title `titulo` (copied; null: empty) as its first object
+   ("titulo"), owned by the caller, destroyed with docuobj_destruye. */
+struct Documento_t *listdocu_crea_documento_con_titulo_u(const WCHAR *titulo);
+/* A section title ("titulo_apartado") of level `nivel`; the value and the reserved word are kept
+   as given. */
+void listdocu_append_titulo_apartado_u(const WCHAR *titulo, ULONG nivel, ULONG valor, struct Documento_t *contenedor,
+                                       ULONG reservado);
+/* A text of kind `tipo` ("texto_listado", the three numbers kept) in the container, which is
+   often a cell. */
+void listdocu_append_texto_u(const WCHAR *texto, ULONG tipo, ULONG valor1, ULONG valor2,
+                             struct Documento_t *contenedor);
+/* The image `*imagen` (required; taken over and cleared) as a figure ("figura", its load name)
+   `ancho` x `alto` centimetres; `valor` is kept. */
+void listdocu_append_imagen(struct Imagen_t **imagen, double ancho, double alto, ULONG valor,
+                            struct Documento_t *contenedor);
+/* The image `*imagen` on the left (taken over) and `celda` (a cell of docuobju_creaCelda, taken
+   over) on the right, on one line ("imagen_y_celda", holding the cell); the three values are
+   kept. A null image or cell is reported; what was given dies. */
+void listdocu_append_imagen_izq_celda_der(struct Imagen_t **imagen, double ancho, double alto,
+                                          struct Documento_t *celda, ULONG valor1, uint16_t valor2, ULONG valor3,
+                                          struct Documento_t *contenedor);
+/* Two figures side by side ("dos_imagenes"), each with its caption cell below when one is given
+   (may be null); images and cells taken over, the values kept. */
+void listdocu_append_dos_imagenes_cada_una_con_un_texto_debajo_opcional(
+    struct Imagen_t **imagen1, double ancho1, double alto1, struct Documento_t *texto1, ULONG valor1,
+    struct Imagen_t **imagen2, double ancho2, double alto2, struct Documento_t *texto2, ULONG valor2, ULONG valor3,
+    struct Documento_t *contenedor, ULONG reservado);
+
 /* Places at (`fila`, `columna`) of the table a new cell holding a copy of `texto` (null: an
    empty cell), with `estilo` and `opcion`, kept as given. A null table is reported; a finished
    one is reported and the cell destroyed. */

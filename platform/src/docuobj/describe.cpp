@@ -30,6 +30,12 @@ const char *nombre_tipo(Documento_t::Tipo tipo)
     case Tipo::recuadro_gris_claro: return "recuadro_gris_claro";
     case Tipo::imagen: return "imagen";
     case Tipo::texto_rtf: return "texto_rtf";
+    case Tipo::marca_de_agua: return "marca_de_agua";
+    case Tipo::titulo: return "titulo";
+    case Tipo::titulo_apartado: return "titulo_apartado";
+    case Tipo::figura: return "figura";
+    case Tipo::imagen_y_celda: return "imagen_y_celda";
+    case Tipo::dos_imagenes: return "dos_imagenes";
     }
     return "?";
 }
@@ -38,7 +44,8 @@ bool con_texto(Documento_t::Tipo tipo)
 {
     using Tipo = Documento_t::Tipo;
     return tipo == Tipo::texto || tipo == Tipo::parrafo || tipo == Tipo::texto_listado ||
-           tipo == Tipo::recuadro_gris_claro || tipo == Tipo::texto_rtf;
+           tipo == Tipo::recuadro_gris_claro || tipo == Tipo::texto_rtf || tipo == Tipo::titulo ||
+           tipo == Tipo::titulo_apartado;
 }
 
 template <typename T>
@@ -57,7 +64,10 @@ std::string detalles(const Documento_t &nodo)
     if (nodo.tipo == Documento_t::Tipo::documento)
         r += " " + tk::entre_comillas(cp1252::a_utf16(nodo.nombre));
     // An image's load name is no text of the document.
-    if (con_texto(nodo.tipo) || nodo.tipo == Documento_t::Tipo::imagen)
+    using Tipo = Documento_t::Tipo;
+    bool con_imagen = nodo.tipo == Tipo::imagen || nodo.tipo == Tipo::marca_de_agua || nodo.tipo == Tipo::figura ||
+                      nodo.tipo == Tipo::imagen_y_celda;
+    if (con_texto(nodo.tipo) || con_imagen)
         r += " " + tk::entre_comillas(nodo.texto);
     if (!nodo.valores.empty())
         r += " valores " + lista(nodo.valores);

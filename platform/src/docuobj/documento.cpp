@@ -51,6 +51,25 @@ Documento_t *anade_texto(Documento_t *documento, Documento_t::Tipo tipo, const s
     return nodo;
 }
 
+void adopta(Documento_t *contenedor, Documento_t *vivo)
+{
+    // An object inside another container is that container's.
+    VO_ASSERT(vivo->padre == NULL);
+    if (vivo->padre != nullptr)
+        return;
+    --g_vivos;
+    vivo->padre = contenedor;
+    contenedor->objetos.emplace_back(vivo);
+}
+
+Documento_t *anade_imagen(Documento_t *contenedor, Documento_t::Tipo tipo, struct Imagen_t **imagen)
+{
+    const char *nombre = imagen_nombre(*imagen);
+    Documento_t *nodo = anade_texto(contenedor, tipo, cp1252::a_utf16(nombre != nullptr ? nombre : ""));
+    imagen_destruye(imagen);
+    return nodo;
+}
+
 Documento_t *nuevo_vivo(Documento_t::Tipo tipo)
 {
     ++g_vivos;
@@ -200,13 +219,45 @@ void docuobju_anadeObjetoImagen(struct Documento_t *contenedor, struct Imagen_t 
     VO_ASSERT(imagen != NULL && *imagen != NULL);
     if (imagen == nullptr || *imagen == nullptr)
         return;
-    if (HAY_CONTENEDOR(contenedor)) {
-        const char *nombre = imagen_nombre(*imagen);
-        Documento_t *nodo = docuobj_detalle::anade_texto(contenedor, Documento_t::Tipo::imagen,
-                                                         cp1252::a_utf16(nombre != nullptr ? nombre : ""));
-        nodo->valores = {static_cast<double>(reservado), static_cast<double>(ancho), static_cast<double>(alto)};
+    if (!HAY_CONTENEDOR(contenedor)) {
+        imagen_destruye(imagen);
+        return;
     }
-    imagen_destruye(imagen);
+    Documento_t *nodo = docuobj_detalle::anade_imagen(contenedor, Documento_t::Tipo::imagen, imagen);
+    nodo->valores = {static_cast<double>(reservado), static_cast<double>(ancho), static_cast<double>(alto)};
+}
+
+void docuobj_anadeObjetoImagen(struct Documento_t *parrafo, struct Imagen_t **imagen, ULONG reservado, ULONG ancho,
+                               ULONG alto)
+{
+    docuobju_anadeObjetoImagen(parrafo, imagen, reservado, ancho, alto);
+}
+
+void docuobj_anadeObjetoMarcaDeAgua(struct Documento_t *documento, struct Imagen_t **imagen, ULONG reservado)
+{
+    VO_ASSERT(imagen != NULL && *imagen != NULL);
+    if (imagen == nullptr || *imagen == nullptr)
+        return;
+    if (!HAY_CONTENEDOR(documento)) {
+        imagen_destruye(imagen);
+        return;
+    }
+    Documento_t *nodo = docuobj_detalle::anade_imagen(documento, Documento_t::Tipo::marca_de_agua, imagen);
+    nodo->valores = {static_cast<double>(reservado)};
+}
+
+void docuobj_anadeParrafo(struct Documento_t *contenedor, struct Documento_t **contenido,
+                          struct Documento_t **con_estilo)
+{
+    Documento_t *parrafo = HAY_CONTENEDOR(contenedor) ? docuobj_detalle::anade(contenedor, Documento_t::Tipo::parrafo)
+                                                      : nullptr;
+    devuelve(contenido, parrafo);
+    devuelve(con_estilo, parrafo);
+}
+
+struct Estilo_t *estilo_creaEstiloParrafo(ULONG valor1, ULONG valor2, ULONG valor3, ULONG valor4, ULONG valor5)
+{
+    return new Estilo_t{"parrafo", {valor1, valor2, valor3, valor4, valor5}};
 }
 
 struct Estilo_t *estilo_creaEstiloCelda(ULONG valor1, ULONG valor2)

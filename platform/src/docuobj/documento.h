@@ -32,6 +32,12 @@ struct Documento_t {
         recuadro_gris_claro,  // a listing's title in a light-grey box
         imagen,               // an image, its load name in `texto`, its sizes in `valores`
         texto_rtf,            // a rich text, its plain text in `texto`
+        marca_de_agua,        // the document's watermark: its image's load name in `texto`
+        titulo,               // a listing's title of the document
+        titulo_apartado,      // a listing's section title
+        figura,               // a listing's figure: load name, width and height in cm, value
+        imagen_y_celda,       // a listing's image beside a cell, which it holds
+        dos_imagenes,         // a listing's two figures side by side, each with its caption
     };
     Tipo tipo = Tipo::documento;
     std::string nombre;                  // of a document
@@ -88,6 +94,11 @@ Documento_t *anade(Documento_t *documento, Documento_t::Tipo tipo);
 Documento_t *anade_texto(Documento_t *documento, Documento_t::Tipo tipo, const std::u16string &texto);
 // A document or cell handed to a caller: counted alive until docuobj_destruye.
 Documento_t *nuevo_vivo(Documento_t::Tipo tipo);
+// Puts `vivo`, a cell handed to a caller, inside `contenedor`, which then owns it; one that
+// belongs to a container already is reported and left there.
+void adopta(Documento_t *contenedor, Documento_t *vivo);
+// Appends a node of `tipo` named after the image, which it takes over and destroys.
+Documento_t *anade_imagen(Documento_t *contenedor, Documento_t::Tipo tipo, struct Imagen_t **imagen);
 // Places a cell at (fila, columna) of an open table; the cell is taken over.
 void anade_celda(TablaDocumento_t *tabla, Documento_t *celda, ULONG fila, ULONG columna, ULONG estilo, ULONG opcion,
                  ULONG zona = TablaDocumento_t::ZONA_CUERPO);

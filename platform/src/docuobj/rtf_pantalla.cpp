@@ -52,6 +52,10 @@ public:
         case Tipo::documento:
         case Tipo::celda:
         case Tipo::imagen:  // no picture in the screen's RTF here
+        case Tipo::marca_de_agua:
+        case Tipo::figura:
+        case Tipo::imagen_y_celda:
+        case Tipo::dos_imagenes:
             break;
         case Tipo::tipo_letra:
             medios_puntos_ = n.valores.empty() ? medios_puntos_ : static_cast<ULONG>(n.valores[0] * 2);
@@ -69,6 +73,8 @@ public:
             parrafo("\\s" + std::to_string(tipo) + (alineacion < 4 ? alineaciones[alineacion] : ""), n.texto);
             break;
         }
+        case Tipo::titulo:
+        case Tipo::titulo_apartado:
         case Tipo::recuadro_gris_claro:
             linea("\\pard{\\b " + escapa(n.texto) + "}\\par");
             break;

@@ -53,10 +53,13 @@ struct ComponenteDocumento : Componente_t {
     bool con_navegacion = false;
     VOBOOL opcion_a = FALSO;
     uint16_t opcion_c = 0;
+    const char *variante = nullptr;  // the viewer's panel asked for, when it is not the plain one
 
     std::string atributos_descritos() const override
     {
         std::string r;
+        if (variante != nullptr)
+            r += std::string(" variante=") + variante;
         if (ancho != 0 || alto != 0)
             r += " " + std::to_string(ancho) + "x" + std::to_string(alto);
         if (con_navegacion)
@@ -143,6 +146,7 @@ struct Opciones {
     bool con_exportar = false;
     VOBOOL opcion_a = FALSO;
     uint16_t opcion_c = 0;
+    const char *variante = nullptr;
 };
 
 Componente_t *boton(const char *nombre, const char16_t *texto)
@@ -168,6 +172,7 @@ Panel_t *panel(std::shared_ptr<Soporte> soporte, const Opciones &o)
     doc->con_navegacion = o.con_navegacion;
     doc->opcion_a = o.opcion_a;
     doc->opcion_c = o.opcion_c;
+    doc->variante = o.variante;
     panel_anadeEnBorde(p, doc, DISPBORDE_CENTRO);
     return p;
 }
@@ -271,6 +276,24 @@ struct Panel_t *pnlvdocu_crea_panel_documento_unicode_con_botones_navegacion(str
     o.con_exportar = con_exportar == CIERTO;
     o.opcion_a = opcion_a;
     o.opcion_c = opcion_c;
+    return docu::panel(visor->soporte, o);
+}
+
+struct Panel_t *pnlvdocu_crea_panel_documento_sin_toolbar(struct pnlVDocu_t *visor)
+{
+    if (!HAY_VISOR(visor))
+        return nullptr;
+    docu::Opciones o;
+    o.variante = "sin_toolbar";
+    return docu::panel(visor->soporte, o);
+}
+
+struct Panel_t *pnlvdocu_crea_panel_documento_sin_botones_en_varios_ficheros(struct pnlVDocu_t *visor)
+{
+    if (!HAY_VISOR(visor))
+        return nullptr;
+    docu::Opciones o;
+    o.variante = "varios_ficheros";
     return docu::panel(visor->soporte, o);
 }
 

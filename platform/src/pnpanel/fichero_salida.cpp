@@ -113,8 +113,8 @@ Panel_t *campo_fichero(const char *nombre_panel, const char *clave, const WCHAR 
         CajaSel_t *ultimos = cajasel_crea("ultimos");
         for (const std::u16string &u : g_ultimos[campo->clave])
             cajasel_anade_u(ultimos, u.c_str());
-        comp_anadeReceptorSeleccion(cajasel_getComp(ultimos),
-                                    rcpitsel_creaConDato(0, al_elegir_ultimo, vemospy_parametro(2, 8, campo, 8, ultimos)));
+        vemospy_bloque_t *bloque = vemospy_parametro(2, 8, campo, 8, ultimos);
+        comp_anadeReceptorSeleccion(cajasel_getComp(ultimos), rcpitsel_creaConDato(0, al_elegir_ultimo, bloque));
         panel_anade(panel, cajasel_getComp(ultimos));
     }
     if (nombre != nullptr)

@@ -174,6 +174,8 @@ std::string describe(const Dialogo_t *dialogo)
         os << " opciones=" << dialogo->opciones[0] << dialogo->opciones[1] << dialogo->opciones[2];
     if (!dialogo->activo)
         os << " desactivado";
+    if (dialogo->icono != nullptr)
+        os << " icono=" << entre_comillas(std::string(imagen_nombre(dialogo->icono)));
     os << "\n";
     if (!dialogo->botones.empty()) {
         os << "  botones:";

@@ -9,6 +9,7 @@
 #include "textos.h"
 
 #include <plataforma/asercion.h>
+#include <plataforma/imagen.h>
 
 namespace {
 
@@ -25,6 +26,7 @@ Dialogo_t::Dialogo_t(tk::Clase c, const char *i, Dialogo_t *p, std::u16string t)
 
 Dialogo_t::~Dialogo_t()
 {
+    imagen_destruye(&icono);
     tk::olvida(this);
 }
 
@@ -213,6 +215,16 @@ void dialogo_setTitulo_u(struct Dialogo_t *dialogo, const WCHAR *titulo)
 {
     if (PRESENTE(dialogo) != nullptr)
         dialogo->titulo = tk::de_wide(titulo);
+}
+
+void dialogo_setIcono(struct Dialogo_t *dialogo, struct Imagen_t *imagen)
+{
+    if (PRESENTE(dialogo) == nullptr) {
+        imagen_destruye(&imagen);
+        return;
+    }
+    imagen_destruye(&dialogo->icono);
+    dialogo->icono = imagen;
 }
 
 void dialogo_setBarraTituloFina(struct Dialogo_t *dialogo)

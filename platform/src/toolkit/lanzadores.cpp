@@ -52,6 +52,11 @@ VOBOOL dlgokcan_mostrarAceptado(struct Dialogo_t *dialogo)
     return ejecuta(dialogo) != 0 ? CIERTO : FALSO;
 }
 
+VOBOOL dlgokcan_mostrar(struct Dialogo_t *dialogo)
+{
+    return dlgokcan_mostrarAceptado(dialogo);
+}
+
 ULONG dlgokcan_mostrar3Botones(struct Dialogo_t *dialogo, ULONG boton_con_foco)
 {
     (void)boton_con_foco;

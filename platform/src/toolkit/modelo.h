@@ -569,6 +569,7 @@ struct Dialogo_t : Componente_t {
     std::u16string linea_mensaje;
     std::vector<Componente_t *> botones;  // owned
     std::vector<std::unique_ptr<ReceptorVentana_t>> rcp_ventana;
+    struct Imagen_t *icono = nullptr;  // owned: the window's icon
     // The full assistant.
     Panel_t *capas = nullptr;
     struct Callback_t *callback_activa = nullptr;

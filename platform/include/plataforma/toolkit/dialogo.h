@@ -40,6 +40,8 @@ struct Dialogo_t *dlgokcan_crea3BotonesConAyuda_u(const char *id, struct Dialogo
 
 /* Runs the dialog modally; 1 when it was closed by accepting. */
 VOBOOL dlgokcan_mostrarAceptado(struct Dialogo_t *dialogo);
+/* The same run, for callers that do not use the answer. */
+VOBOOL dlgokcan_mostrar(struct Dialogo_t *dialogo);
 /* Runs a three-button dialog modally: the number (1 to 3) of the answer button that closed
    it, 0 when it was cancelled. `boton_con_foco` 0 leaves the focus on the default button. */
 ULONG dlgokcan_mostrar3Botones(struct Dialogo_t *dialogo, ULONG boton_con_foco);
@@ -106,6 +108,9 @@ void dialogo_setEscapeCancela(struct Dialogo_t *dialogo, VOBOOL escape_cancela);
 void dialogo_setRedimensionable(struct Dialogo_t *dialogo, VOBOOL redimensionable);
 void dialogo_setTitulo_u(struct Dialogo_t *dialogo, const WCHAR *titulo);
 void dialogo_setBarraTituloFina(struct Dialogo_t *dialogo);
+/* The window's icon, `imagen` (taken over; null: none); the old one is destroyed. describe
+   prints its load name. */
+void dialogo_setIcono(struct Dialogo_t *dialogo, struct Imagen_t *imagen);
 /* Takes `panel` over as the dialog's content; a content already there is destroyed. */
 void dialogo_setPanel(struct Dialogo_t *dialogo, struct Panel_t *panel);
 /* Takes the receptor over. */

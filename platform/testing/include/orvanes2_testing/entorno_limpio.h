@@ -17,9 +17,10 @@ namespace orv2_testing {
 // language, the hourglass hidden, the toolkit's counters from zero, the default font height and
 // size, the pointer at 0, 0 and readable, no request to open a file recorded, no drive mapped,
 // the real program path, no existence test recorded, the default program and export folders,
-// no output file names remembered, no identifier prefix for the typed dialogs, the default
-// reporter, an empty clipboard, and a new empty scratch folder, which also holds the
-// configuration root. Each test gets a fresh scripted user: any dialog it shows must be expected (`usuario`). After it, the test
+// no output file names remembered, the launch recorder as the launcher (no test starts a
+// program), no identifier prefix for the typed dialogs, the default reporter, an empty
+// clipboard, and a new empty scratch folder, which also holds the configuration root. Each test
+// gets a fresh scripted user: any dialog it shows must be expected (`usuario`). After it, the test
 // fails if it expected dialogs and never checked them, left a dialog alive (each is destroyed
 // then), or left an assertion report it did not take; the scratch folder is removed.
 class EntornoLimpio : public ::testing::Test {

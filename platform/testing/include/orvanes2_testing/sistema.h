@@ -24,4 +24,23 @@ struct Sondeo {
 std::vector<Sondeo> sondeos();
 void limpia_sondeos();
 
+// A program the library asked to start, as the process-launch library handed it on (paths in
+// this system's form, UTF-8).
+struct Lanzamiento {
+    std::string programa;                 // its path, or the name looked for in PATH
+    std::vector<std::string> argumentos;  // the vector, the program first
+    std::string carpeta;                  // the working folder ("": the current one)
+    std::string linea;                    // the command line as the caller gave it
+    uint16_t flag = 0;
+    bool buscar_en_path = false;
+    bool operator==(const Lanzamiento &) const = default;
+};
+// The recorder that EntornoLimpio installs as the launcher for every test: it starts nothing
+// and keeps each launch. Installing it again forgets what it kept.
+void instala_grabadora_lanzamientos();
+// The launches since the test began, oldest first (each answered as started unless told).
+std::vector<Lanzamiento> lanzamientos();
+// The next launch is kept and answered as not started.
+void falla_siguiente_lanzamiento();
+
 }  // namespace orv2_testing
