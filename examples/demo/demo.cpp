@@ -67,8 +67,9 @@ int main()
     bool avisos_cumplida = escena_avisos();
     bool asistente_cumplido = escena_asistente();
     bool tabla_cumplida = escena_tabla();
+    bool texto_rico_cumplido = escena_texto_rico();
     return aceptado == CIERTO && guion_cumplido && lista_cumplida && avisos_cumplida && asistente_cumplido &&
-                   tabla_cumplida
+                   tabla_cumplida && texto_rico_cumplido
                ? 0
                : 1;
 }

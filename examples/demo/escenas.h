@@ -9,3 +9,5 @@ bool escena_avisos();
 bool escena_asistente();
 // The host's budget lines edited in a table of typed cells, with a total.
 bool escena_tabla();
+// The host's report in the rich-text editor: formatted, saved, overwritten and opened again.
+bool escena_texto_rico();

@@ -358,6 +358,7 @@ TEST_F(TextoRicoEditable, TheCallbackHearsOnceOfEveryChangeAndOfOneMadeInsideItA
     rtftext_setSeleccion(rtf, 0, 1);  // no change: not told
     rtftext_setNegrita(rtf, 1);
     rtftext_copiar(rtf);  // no change
+    rtftext_alinear(rtf, 0);  // a setter is told even when nothing changes
     rtftext_deshacer(rtf);
     rtftext_setSeleccion(rtf, 3, 3);
     rtftext_pegar(rtf);
@@ -366,11 +367,12 @@ TEST_F(TextoRicoEditable, TheCallbackHearsOnceOfEveryChangeAndOfOneMadeInsideItA
     rtftext_setTexto(rtf, &nuevo);
     avisos.al_avisar = [this] { inserta(rtf, "!"); };
     rtftext_setNegrita(rtf, 1);  // the typing look: what the getters answer changed
-    EXPECT_EQ(avisos.selecciones, (std::vector<std::string>{"3-3 abc", "0-1 abc", "0-1 abc", "0-1 abc", "3-3 abc",
-                                                             "4-4 abca", "0-0 z", "1-1 z", "1-1 z", "2-2 z!"}));
+    EXPECT_EQ(avisos.selecciones, (std::vector<std::string>{"3-3 abc", "0-1 abc", "0-1 abc", "0-1 abc", "0-1 abc",
+                                                             "3-3 abc", "4-4 abca", "0-0 z", "1-1 z", "1-1 z",
+                                                             "2-2 z!"}));
     EXPECT_EQ(avisos.mas_profundo, 1) << "never told from inside itself";
     comp_destruye(&comp);
-    EXPECT_EQ(avisos.selecciones.size(), 10u) << "nothing told while it is destroyed";
+    EXPECT_EQ(avisos.selecciones.size(), 11u) << "nothing told while it is destroyed";
     callback_nousar_destruye(&callback);
 }
 

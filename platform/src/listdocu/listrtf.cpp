@@ -103,7 +103,6 @@ struct RTFText_t *listrtf_crea_rtftext_static_con_varios_textos_con_tamanyo_letr
     }
     tk::normaliza(valor);
     r->modelo.carga(valor);
-    r->sincroniza();
     arr_DestruyeEstructurasConTipo(lista, destruye_texto, struct listrtf_texto_t);
     return r;
 }

@@ -277,6 +277,11 @@ void comp_setTexto_u(struct Componente_t *comp, const WCHAR *texto)
 {
     if (!PRESENTE(comp))
         return;
+    // A rich text's text is its runs' (rtftext_setTexto): set alone it would lose them.
+    bool es_rtf = comp->tipo == tk::Tipo::RichText || comp->tipo == tk::Tipo::TextoRico;
+    VO_ASSERT(!es_rtf);
+    if (es_rtf)
+        return;
     ++comp->valores_por_codigo;
     comp->texto = tk::de_wide(texto);
 }

@@ -139,6 +139,8 @@ void linea(std::ostringstream &os, const Componente_t *c, int nivel)
     }
     if (c->negrita)
         os << " negrita";
+    if (!c->provoca_cambio_datos)
+        os << " sin_cambio_datos";
     if (!c->activo)
         os << " desactivado";
     if (!c->visible || capa_oculta(c))

@@ -30,25 +30,29 @@ T *presente(T *rtftext, int linea)
 
 #define PRESENTE(rtftext) (presente((rtftext), __LINE__) != nullptr)
 
-// An operation of code: the text follows the model and the callback is told, when it changed.
+// An operation of code: the callback is told when it changed something.
 void tras_cambio(RTFText_t *rtftext, bool cambiado)
 {
-    if (!cambiado)
-        return;
-    rtftext->sincroniza();
-    rtftext->notifica();
+    if (cambiado)
+        rtftext->notifica();
 }
 
+// A look setter is told even when nothing changed: a toolbar that flipped a toggle to ask for
+// it hears the state back.
 void cambia_aspecto(RTFText_t *rtftext, const std::function<void(tk::Aspecto &)> &cambio)
 {
-    if (PRESENTE(rtftext))
-        tras_cambio(rtftext, rtftext->modelo.cambia_aspecto(cambio));
+    if (!PRESENTE(rtftext))
+        return;
+    rtftext->modelo.cambia_aspecto(cambio);
+    tras_cambio(rtftext, true);
 }
 
 void cambia_parrafos(RTFText_t *rtftext, const std::function<void(tk::AspectoParrafo &)> &cambio)
 {
-    if (PRESENTE(rtftext))
-        tras_cambio(rtftext, rtftext->modelo.cambia_parrafos(cambio));
+    if (!PRESENTE(rtftext))
+        return;
+    rtftext->modelo.cambia_parrafos(cambio);
+    tras_cambio(rtftext, true);
 }
 
 void copia_posicion(tk::Aspecto &a, tk::Posicion posicion, uint16_t activo)
@@ -62,17 +66,12 @@ void copia_posicion(tk::Aspecto &a, tk::Posicion posicion, uint16_t activo)
 }  // namespace
 
 RTFText_t::RTFText_t(const char *n, bool es_editable)
-    : Componente_t(es_editable ? tk::Tipo::TextoRico : tk::Tipo::RichText, n), editable(es_editable)
+    : Componente_t(es_editable ? tk::Tipo::TextoRico : tk::Tipo::RichText, n), modelo(texto), editable(es_editable)
 {
     puede_foco = es_editable;
 }
 
 RTFText_t::~RTFText_t() = default;
-
-void RTFText_t::sincroniza()
-{
-    texto = modelo.texto();
-}
 
 void RTFText_t::notifica()
 {
@@ -145,7 +144,6 @@ struct RTFText_t *rtftext_creaStaticMultilinea(const char *nombre, ULONG ancho, 
     if (rtf != nullptr && *rtf != nullptr) {
         r->modelo.carga(**rtf);
         rtf_destruye(rtf);
-        r->sincroniza();
     }
     return r;
 }
@@ -161,7 +159,6 @@ struct Componente_t *rtftext_crea_editable(const char *nombre, ULONG filas, ULON
     r->vinculo = rtf;
     if (rtf != nullptr && *rtf != nullptr) {
         r->modelo.carga(**rtf);
-        r->sincroniza();
     }
     return r;
 }

@@ -43,7 +43,6 @@ ULONG tkusuario_teclea(struct Componente_t *comp, const WCHAR *texto)
         return TKUSUARIO_HECHO;
     if (!rtftext->modelo.inserta(texto != nullptr ? std::u16string_view(texto) : std::u16string_view()))
         return TKUSUARIO_HECHO;
-    rtftext->sincroniza();
     tk::lanza_comp(comp, COMP_EVENTO_CAMBIO_DATOS);
     rtftext->notifica();
     return TKUSUARIO_HECHO;

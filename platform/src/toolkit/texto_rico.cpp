@@ -9,7 +9,7 @@
 
 namespace tk {
 
-TextoRico::TextoRico()
+TextoRico::TextoRico(std::u16string &texto) : texto_(texto)
 {
     carga(RTF_t{});
 }
@@ -49,6 +49,9 @@ void TextoRico::carga(const RTF_t &valor)
     }
     if (parrafos_.empty())
         parrafos_.emplace_back();
+    saltos_.clear();
+    for (size_t i = texto_.find(u'\n'); i != std::u16string::npos; i = texto_.find(u'\n', i + 1))
+        saltos_.push_back(static_cast<ULONG>(i));
     inicio_ = fin_ = 0;
     aspecto_tecleo_.reset();
     deshacer_.clear();
@@ -111,24 +114,21 @@ Aspecto TextoRico::aspecto_insercion() const
     return aspecto_defecto_;
 }
 
+// The breaks before a position.
 size_t TextoRico::parrafo_de(ULONG posicion) const
 {
-    return static_cast<size_t>(std::count(texto_.begin(), texto_.begin() + posicion, u'\n'));
+    return static_cast<size_t>(std::lower_bound(saltos_.begin(), saltos_.end(), posicion) - saltos_.begin());
 }
 
 ULONG TextoRico::inicio_de_parrafo(size_t parrafo) const
 {
-    size_t posicion = 0;
-    for (size_t p = 0; p < parrafo; ++p)
-        posicion = texto_.find(u'\n', posicion) + 1;
-    return static_cast<ULONG>(posicion);
+    return parrafo == 0 ? 0 : saltos_[parrafo - 1] + 1;
 }
 
 TextoRico::Cambio TextoRico::aplica(Cambio c)
 {
     size_t primero = parrafo_de(c.inicio);
-    auto desde = texto_.begin() + c.inicio;
-    size_t ultimo = primero + static_cast<size_t>(std::count(desde, desde + c.longitud, u'\n'));
+    size_t ultimo = parrafo_de(c.inicio + c.longitud);
     Cambio inverso;
     inverso.inicio = c.inicio;
     inverso.longitud = static_cast<ULONG>(c.texto.size());
@@ -142,6 +142,16 @@ TextoRico::Cambio TextoRico::aplica(Cambio c)
     parrafos_.erase(parrafos_.begin() + static_cast<ptrdiff_t>(primero),
                     parrafos_.begin() + static_cast<ptrdiff_t>(ultimo) + 1);
     parrafos_.insert(parrafos_.begin() + static_cast<ptrdiff_t>(primero), c.parrafos.begin(), c.parrafos.end());
+    // The breaks of the stretch go, those after it move, and the new text's come in.
+    auto quitados = saltos_.erase(saltos_.begin() + static_cast<ptrdiff_t>(primero),
+                                  saltos_.begin() + static_cast<ptrdiff_t>(ultimo));
+    ULONG diferencia = static_cast<ULONG>(c.texto.size()) - c.longitud;  // modulo 2^32, as positions shift
+    for (auto it = quitados; it != saltos_.end(); ++it)
+        *it += diferencia;
+    std::vector<ULONG> nuevos;
+    for (size_t i = c.texto.find(u'\n'); i != std::u16string::npos; i = c.texto.find(u'\n', i + 1))
+        nuevos.push_back(c.inicio + static_cast<ULONG>(i));
+    saltos_.insert(saltos_.begin() + static_cast<ptrdiff_t>(primero), nuevos.begin(), nuevos.end());
     return inverso;
 }
 

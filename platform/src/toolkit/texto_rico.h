@@ -36,7 +36,8 @@ struct AspectoSeleccion {
 
 class TextoRico {
 public:
-    TextoRico();
+    // The text lives in `texto`, the component's own, so reading it costs no copy.
+    explicit TextoRico(std::u16string &texto);
 
     // The whole content replaced: the cursor at 0, the history and the typing look forgotten.
     void carga(const RTF_t &valor);
@@ -111,8 +112,9 @@ private:
     bool inserta(std::u16string_view texto, std::vector<Id> aspectos);
     bool mueve_paso(std::deque<Paso> &desde, std::deque<Paso> &hacia, bool deshaciendo);
 
-    std::u16string texto_;
+    std::u16string &texto_;                 // borrowed: the component's text
     std::vector<Id> aspectos_;              // one per unit of texto_, breaks included
+    std::vector<ULONG> saltos_;             // where the breaks stand, in order
     std::vector<AspectoParrafo> parrafos_;  // one more than the breaks
     ULONG inicio_ = 0;
     ULONG fin_ = 0;
@@ -159,8 +161,6 @@ struct RTFText_t : Componente_t {
     int notificando = 0;  // the callback is running
     bool pendiente = false;  // a change made meanwhile, told after it returns
 
-    // The model was loaded or changed: the component's text follows it.
-    void sincroniza();
     // An operation changed the selection or the content: the callback once, never nested.
     void notifica();
 

@@ -143,7 +143,7 @@ void rtftext_get_opciones_busqueda(const struct RTFText_t *rtftext, char **texto
 
 /* `callback` (borrowed; null: none) is launched with the RTFText_t as its datum once after
    every operation that changes the selection or the content (the user's or code's, setTexto,
-   undo and paste included). A change made while it runs is told once after it returns, never
+   undo and paste included), and after every look or paragraph setter, changed or not. A change made while it runs is told once after it returns, never
    from inside it; nothing is told while the component is destroyed. */
 void rtftext_poneCallbackNotificaCambioSeleccion(struct RTFText_t *rtftext, Callback *callback);
 
