@@ -66,7 +66,8 @@ Documento_t *anade_imagen(Documento_t *contenedor, Documento_t::Tipo tipo, struc
 {
     const char *nombre = imagen_nombre(*imagen);
     Documento_t *nodo = anade_texto(contenedor, tipo, cp1252::a_utf16(nombre != nullptr ? nombre : ""));
-    imagen_destruye(imagen);
+    nodo->imagen.reset(*imagen);
+    *imagen = nullptr;
     return nodo;
 }
 

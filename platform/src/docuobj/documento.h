@@ -3,6 +3,7 @@
 #pragma once
 
 #include <plataforma/docuobj.h>
+#include <plataforma/imagen.h>
 
 #include <memory>
 #include <string>
@@ -17,6 +18,12 @@ struct TipoLetra_t {
     ULONG tamano;  // points
     ULONG reservado;
 };
+
+namespace docuobj_detalle {
+struct BorraImagen {
+    void operator()(struct Imagen_t *imagen) const { imagen_destruye(&imagen); }
+};
+}  // namespace docuobj_detalle
 
 struct Documento_t {
     enum class Tipo {
@@ -49,6 +56,7 @@ struct Documento_t {
     Documento_t *padre = nullptr;        // the container; null for what a caller holds
     std::vector<std::unique_ptr<Documento_t>> objetos;  // owned, in order
     std::unique_ptr<TablaDocumento_t> tabla;           // owned, of a table node
+    std::unique_ptr<Imagen_t, docuobj_detalle::BorraImagen> imagen;  // owned, of an image node
 };
 
 struct TablaDocumento_t {
@@ -97,7 +105,7 @@ Documento_t *nuevo_vivo(Documento_t::Tipo tipo);
 // Puts `vivo`, a cell handed to a caller, inside `contenedor`, which then owns it; one that
 // belongs to a container already is reported and left there.
 void adopta(Documento_t *contenedor, Documento_t *vivo);
-// Appends a node of `tipo` named after the image, which it takes over and destroys.
+// Appends a node of `tipo` named after the image, which it takes over (it dies with the node).
 Documento_t *anade_imagen(Documento_t *contenedor, Documento_t::Tipo tipo, struct Imagen_t **imagen);
 // Places a cell at (fila, columna) of an open table; the cell is taken over.
 void anade_celda(TablaDocumento_t *tabla, Documento_t *celda, ULONG fila, ULONG columna, ULONG estilo, ULONG opcion,

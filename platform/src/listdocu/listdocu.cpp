@@ -97,9 +97,11 @@ void listdocu_append_imagen_izq_celda_der(struct Imagen_t **imagen, double ancho
                                           struct Documento_t *celda, ULONG valor1, uint16_t valor2, ULONG valor3,
                                           struct Documento_t *contenedor)
 {
-    bool completo = hay_imagen(imagen, __LINE__);
+    // Each missing piece is reported.
+    bool con_imagen = hay_imagen(imagen, __LINE__);
     VO_ASSERT_NO_NULL(celda);
-    completo = completo && celda != nullptr && hay_contenedor(contenedor, __LINE__);
+    bool con_contenedor = hay_contenedor(contenedor, __LINE__);
+    bool completo = con_imagen && celda != nullptr && con_contenedor;
     if (!completo) {
         destruye_imagen(imagen);
         docuobj_destruye(&celda);
@@ -116,9 +118,10 @@ void listdocu_append_dos_imagenes_cada_una_con_un_texto_debajo_opcional(
     struct Imagen_t **imagen2, double ancho2, double alto2, struct Documento_t *texto2, ULONG valor2, ULONG valor3,
     struct Documento_t *contenedor, ULONG reservado)
 {
-    bool completo = hay_imagen(imagen1, __LINE__);
-    completo = hay_imagen(imagen2, __LINE__) && completo;
-    completo = completo && hay_contenedor(contenedor, __LINE__);
+    bool con_primera = hay_imagen(imagen1, __LINE__);
+    bool con_segunda = hay_imagen(imagen2, __LINE__);
+    bool con_contenedor = hay_contenedor(contenedor, __LINE__);
+    bool completo = con_primera && con_segunda && con_contenedor;
     if (!completo) {
         destruye_imagen(imagen1);
         destruye_imagen(imagen2);

@@ -186,7 +186,7 @@ TEST_F(Presentacion, TheWholeDialogWithHeaderDocumentAndCheck)
         EXPECT_EQ(det.margen[2], 5u);
         tkusuario_detalle(d.componente("descripcion/texto"), &det);
         EXPECT_EQ(det.ancho_maximo, 100u);
-        EXPECT_EQ(imagen_num_vivas(), imagenes + 2) << "copies of the picture and the icon; no watermark image";
+        EXPECT_EQ(imagen_num_vivas(), imagenes + 3) << "copies of the picture and the icon, the watermark";
         d.acepta();
     });
     pnrun_lanza_presentacion_programa("p1", nullptr, u"Calc", u"Cálculo", figura, icono, 7, documento_presentacion);
