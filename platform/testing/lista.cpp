@@ -20,6 +20,7 @@ const char *motivo_de(ULONG motivo)
     case TKUSUARIO_TAPADO: return "covered by a modal dialog";
     case TKUSUARIO_DESACTIVADO: return "disabled";
     case TKUSUARIO_OCULTO: return "hidden";
+    case TKUSUARIO_SOLO_LECTURA: return "read-only";
     case TKUSUARIO_OTRA_CLASE: return "not that kind";
     case TKUSUARIO_FUERA_DE_RANGO: return "no such line, column or option";
     default: return "refused";
@@ -35,6 +36,8 @@ const char *nombre_tipo(ULONG tipo)
     case TKUSUARIO_CELDA_MULTICONO: return "MULTICONO";
     case TKUSUARIO_CELDA_MULTICONO_TEXTO: return "MULTICONO_TEXTO";
     case TKUSUARIO_CELDA_TEXTO: return "TEXTO";
+    case TKUSUARIO_CELDA_CHECK: return "CHECK";
+    case TKUSUARIO_CELDA_NUMERO: return "NUMERO";
     default: return "SIN_TIPO";
     }
 }
@@ -60,6 +63,11 @@ CeldaLista de_celda(const tkusuario_celda_t &c)
     r.con_tooltip = c.tooltip != nullptr;
     r.tooltip = utf8(c.tooltip);
     r.ancho_minimo = c.ancho_minimo;
+    r.con_check = c.con_check != FALSO;
+    r.marcado = c.marcado != FALSO;
+    r.indice_icono = c.indice_icono;
+    r.con_numero = c.con_numero != FALSO;
+    r.numero = c.numero;
     return r;
 }
 
@@ -150,6 +158,14 @@ CeldaLista Lista::celda(ULONG linea, ULONG columna, Lugar lugar)
     ULONG motivo = tkusuario_lista_dibuja_celda(comp_, linea, columna, &c);
     comprueba(motivo, "draw cell " + num(linea) + "," + num(columna), lugar);
     return motivo == TKUSUARIO_HECHO ? de_celda(c) : CeldaLista{};
+}
+
+std::vector<CeldaLista> Lista::celdas(ULONG linea, Lugar lugar)
+{
+    std::vector<CeldaLista> r;
+    for (ULONG c = 0; c < info().num_columnas; ++c)
+        r.push_back(celda(linea, c, lugar));
+    return r;
 }
 
 bool Lista::dibujada(ULONG linea, ULONG columna) const

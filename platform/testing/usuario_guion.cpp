@@ -42,12 +42,30 @@ bool lee_celda(const std::string &paso, ULONG &fila, ULONG &columna)
     return numero(paso.substr(1, coma - 1), fila) && numero(paso.substr(coma + 1), columna);
 }
 
+// A step "nombre#k": the k-th "nombre" in tree order, from 1.
+bool lee_enesimo(const std::string &paso, std::string &nombre, ULONG &orden)
+{
+    size_t almohadilla = paso.rfind('#');
+    if (almohadilla == std::string::npos || almohadilla == 0 || almohadilla + 1 == paso.size())
+        return false;
+    std::string numero = paso.substr(almohadilla + 1);
+    if (numero.size() > 9 || numero.find_first_not_of("0123456789") != std::string::npos)
+        return false;
+    nombre = paso.substr(0, almohadilla);
+    orden = static_cast<ULONG>(std::stoul(numero));
+    return orden > 0;
+}
+
 Componente_t *busca_paso(Componente_t *desde, const std::string &paso)
 {
     ULONG fila = 0;
     ULONG columna = 0;
     if (lee_celda(paso, fila, columna))
         return tkusuario_busca_en_celda(desde, fila, columna);
+    std::string nombre;
+    ULONG orden = 0;
+    if (lee_enesimo(paso, nombre, orden))
+        return tkusuario_busca_enesimo(desde, nombre.c_str(), orden);
     return tkusuario_busca(desde, paso.c_str());
 }
 

@@ -259,6 +259,9 @@ TEST_F(ListaTest, HeaderChecksAndSortsAreReadDuringTheirCallback)
     lista_set_funcion_callback_ordena_columna(columna, callback_nousar_crea(ordena, vemospy_parametro(1, 8, &v)));
     l.pulsa_check_cabecera(0, false, true);
     l.pulsa_check_cabecera(0, true);
+    // A list sorts only once it may.
+    EXPECT_EQ(tkusuario_lista_pulsa_cabecera(comp, 0, CIERTO), TKUSUARIO_OTRA_CLASE);
+    lista_setOrdenable(lista, CIERTO);
     l.pulsa_cabecera(0, false);
     EXPECT_EQ(v.sucesos, (std::vector<std::string>{"marca 01", "marca 10", "ordena 0"}));
     EXPECT_EQ(tkusuario_lista_pulsa_cabecera(comp, 1, CIERTO), TKUSUARIO_FUERA_DE_RANGO);

@@ -8,6 +8,7 @@
 
 #include <plataforma/asercion.h>
 #include <plataforma/callback.h>
+#include <plataforma/imagen.h>
 
 #include <algorithm>
 #include <sstream>
@@ -45,6 +46,9 @@ ColumnaLista_t::~ColumnaLista_t()
     callback_nousar_destruye(&pulsado);
     callback_nousar_destruye(&marcado_checks);
     callback_nousar_destruye(&ordena);
+    callback_nousar_destruye(&icono);
+    callback_nousar_destruye(&color_fondo);
+    arr_DestruyeEstructurasConTipo(&imagenes, imagen_destruye, struct Imagen_t);
 }
 
 Lista_t::Lista_t(const char *n, ArrPuntero *d, const char *tipo, ULONG ancho, ULONG alto, vo_destructor_t destruye,
@@ -63,7 +67,11 @@ Lista_t::Lista_t(const char *n, ArrPuntero *d, const char *tipo, ULONG ancho, UL
         *indice = VO_ULONG_NINGUNO;
 }
 
-Lista_t::~Lista_t() = default;
+Lista_t::~Lista_t()
+{
+    for (struct Imagen_t *&icono : iconos)
+        imagen_destruye(&icono);
+}
 
 ULONG Lista_t::num_lineas() const
 {
@@ -72,7 +80,16 @@ ULONG Lista_t::num_lineas() const
 
 void *Lista_t::linea(ULONG i) const
 {
-    return nousar_arr_get_puntero(datos, nullptr, i);
+    return nousar_arr_get_puntero(datos, nullptr, orden.empty() || i >= orden.size() ? i : orden[i]);
+}
+
+void Lista_t::quita_orden()
+{
+    if (orden.empty())
+        return;
+    if (*indice != VO_ULONG_NINGUNO && *indice < orden.size())
+        pon_seleccion(orden[*indice]);
+    orden.clear();
 }
 
 ULONG Lista_t::alto_fila() const
@@ -123,13 +140,28 @@ void Lista_t::muestra_linea(ULONG i)
 tk::CeldaDibujada Lista_t::rellena(ULONG i, ULONG c)
 {
     ColumnaLista_t &columna = *columnas[c];
-    RbnCelda_t celda;
-    if (columna.rellena != nullptr) {
-        ++registro.rellenos;
-        callback_nousar_lanza_void_dato_2(columna.rellena, &celda, linea(i));
+    const void *fila = linea(i);
+    tk::CeldaDibujada dibujo;
+    if (columna.clase == tk::ClaseColumna::Ribbon) {
+        RbnCelda_t celda;
+        if (columna.rellena != nullptr) {
+            ++registro.rellenos;
+            callback_nousar_lanza_void_dato_2(columna.rellena, &celda, fila);
+        }
+        dibujo = std::move(celda.dibujo);
+    } else {
+        dibujo = tk::dibuja_campo(*this, columna, fila);
     }
-    columna.ancho = std::max(columna.ancho, celda.dibujo.ancho_minimo);
-    return celda.dibujo;
+    if (columna.color_fondo != nullptr && fila != nullptr && !muerto) {
+        ++registro.colores;
+        ULONG color = callback_nousar_lanza_ulong_dato(columna.color_fondo, fila);
+        if (color != VO_ULONG_NINGUNO) {
+            dibujo.con_fondo = true;
+            dibujo.fondo = color;
+        }
+    }
+    columna.ancho = std::max(columna.ancho, dibujo.ancho_minimo);
+    return dibujo;
 }
 
 void Lista_t::dibuja()
@@ -224,6 +256,13 @@ struct Componente_t *lista_getComp(struct Lista_t *lista)
 struct Dialogo_t *lista_getDialogo(struct Lista_t *lista)
 {
     return LISTA_PRESENTE(lista) ? tk::dialogo_de(lista) : nullptr;
+}
+
+struct Lista_t *lista_getLista(struct Componente_t *comp)
+{
+    Lista_t *lista = tk::como_lista(comp);
+    LISTA_PRESENTE(lista);
+    return lista;
 }
 
 struct ColumnaLista_t *lista_nousar_columnaCreaCeldaRibbon(const WCHAR *titulo, const char *tipo_fila,

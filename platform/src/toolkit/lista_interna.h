@@ -45,7 +45,31 @@ struct CeldaDibujada {
     bool con_tooltip = false;
     std::u16string tooltip;
     ULONG ancho_minimo = 0;
+    // A cell that shows a field of the row record: its check, its icon's index, its number.
+    bool de_campo = false;
+    bool con_check = false;
+    bool marcado = false;
+    ULONG indice_icono = VO_ULONG_NINGUNO;  // none: not an icon read from the row
+    bool con_numero = false;
+    double numero = 0.0;
 };
+
+// What a column shows: ribbon cells that its owner fills, or a field of the row record read at
+// a byte offset (a check, an icon index, a text, a number, a text computed from the row).
+enum class ClaseColumna : ULONG {
+    Ribbon = TKUSUARIO_COLUMNA_RIBBON,
+    Check = TKUSUARIO_COLUMNA_CHECK,
+    Icono = TKUSUARIO_COLUMNA_ICONO,
+    IconoLista = TKUSUARIO_COLUMNA_ICONO_LISTA,
+    Texto = TKUSUARIO_COLUMNA_TEXTO,
+    Numero = TKUSUARIO_COLUMNA_NUMERO,
+    Calculada = TKUSUARIO_COLUMNA_CALCULADA,
+    Generica = TKUSUARIO_COLUMNA_GENERICA,
+};
+const char *nombre_clase_columna(ClaseColumna clase);
+
+// A generic column's text of the pointer held in the row: a new text, freed by the list.
+using TextoGenerico = WCHAR *(*)(const void *dato);
 
 // A cell's kind as describe prints it ("TEXTO"...).
 const char *nombre_tipo_celda(ULONG tipo);
@@ -85,6 +109,28 @@ struct ColumnaLista_t {
     bool visible = true;
     ULONG ancho = 0;  // the widest least width drawn so far
     struct Lista_t *lista = nullptr;  // the list that took it over
+
+    // The columns over the row record's fields.
+    tk::ClaseColumna clase = tk::ClaseColumna::Ribbon;
+    ULONG desplazamiento = VO_ULONG_NINGUNO;  // of the field read, in bytes
+    bool editable = false;                    // a check the user's click toggles
+    ArrPuntero *imagenes = nullptr;  // ArrEstructura(struct Imagen_t), owned: an icon column's
+    Callback *icono = nullptr;       // owned: answers an index of the list's icons
+    double minimo = 0.0;             // a number column's limits, precision and unit, recorded
+    double maximo = 0.0;
+    double precision = 0.0;
+    ULONG unidad = 0;
+    vo_procedimiento_t calculada;     // sets a computed cell's text, given the cell and the row
+    tk::TextoGenerico generica = nullptr;
+    Callback *color_fondo = nullptr;  // owned: answers a row's background, none for its own
+    std::u16string ayuda;
+    bool organizada = false;          // lista_columnaOrganiza laid the widths out from it
+};
+
+// The cell a computed column's function fills.
+struct CeldaListaCalculada_t {
+    std::u16string texto;
+    bool con_texto = false;
 };
 
 struct Lista_t : Componente_t {
@@ -101,13 +147,17 @@ struct Lista_t : Componente_t {
     ULONG indice_propio = VO_ULONG_NINGUNO;
     ULONG columna_seleccionada = 0;
     std::vector<std::unique_ptr<ColumnaLista_t>> columnas;
+    std::vector<struct Imagen_t *> iconos;  // owned: the icons the icon columns with a callback index
+    // The sortable view: the array index shown at each line, or empty for the array's order
+    // (the array is its owner's and never reordered).
+    std::vector<ULONG> orden;
 
     // Attributes: every call as "name(arguments)", and those that change what the list does.
     std::vector<std::string> atributos;
     bool con_cabecera = true;
     ULONG alto_fila_fijo = VO_ULONG_NINGUNO;
     bool evento_cambio_al_seleccionar = true;
-    bool ordenable = true;
+    bool ordenable = false;
 
     std::vector<std::unique_ptr<ReceptorSeleccion_t>> rcp_doble_click;
     lista_FPtr_menu_contextual menu = nullptr;
@@ -140,6 +190,9 @@ struct Lista_t : Componente_t {
 
     ULONG num_lineas() const;
     void *linea(ULONG indice) const;  // the element shown on that line (borrowed)
+    // The lines go back to the array's order, the selection with its row; before any edit of
+    // the lines.
+    void quita_orden();
     ULONG alto_fila() const;
     ULONG alto_cabecera() const;
     ULONG capacidad() const;  // lines the height holds, at least 1
@@ -166,5 +219,16 @@ namespace tk {
 
 // The list behind a component; null (without a report) when it is not one.
 Lista_t *como_lista(Componente_t *comp);
+
+// What a column over a field shows for `fila` (lista_campos.cpp), launching its callbacks.
+CeldaDibujada dibuja_campo(Lista_t &lista, ColumnaLista_t &columna, const void *fila);
+// A new column that shows, for each row, the text `funcion` gives for the pointer held at
+// `desplazamiento` (none for a null pointer), under `titulo` (copied).
+ColumnaLista_t *crea_columna_generica(const WCHAR *titulo, TextoGenerico funcion, ULONG desplazamiento);
+// A sort of the lines by a field column's values in that direction: false when the column
+// has none to sort by.
+bool ordena_por_columna(Lista_t &lista, ColumnaLista_t &columna, bool ascendente);
+// The check of a check column on `fila` toggled.
+void conmuta_check(const ColumnaLista_t &columna, void *fila);
 
 }  // namespace tk

@@ -84,6 +84,7 @@ void lista_nousar_cambiaDatos(struct Lista_t *lista, ArrPuntero *datos, const ch
     (void)reservado;
     if (!LISTA_PRESENTE(lista) || !presente(datos, "(datos) != NULL", __LINE__))
         return;
+    lista->orden.clear();
     lista->datos = datos;
     ++lista->registro.reemplazos;
     if (lista->redibujo_bloqueado() && lista->organiza_bloqueada())
@@ -100,6 +101,7 @@ void lista_nousar_filaInsertarDato(struct Lista_t *lista, const void *dato, cons
     (void)tipo_fila;
     if (!LISTA_PRESENTE(lista) || !EN_RANGO(posicion <= lista->num_lineas()))
         return;
+    lista->quita_orden();
     nousar_arr_insertar_puntero(lista->datos, nullptr, posicion, dato);
     ++lista->registro.lineas_insertadas;
     if (*lista->indice != VO_ULONG_NINGUNO && *lista->indice >= posicion)
@@ -111,6 +113,7 @@ void lista_filaBorrar(struct Lista_t *lista, ULONG posicion)
 {
     if (!LISTA_PRESENTE(lista) || !EN_RANGO(posicion < lista->num_lineas()))
         return;
+    lista->quita_orden();
     nousar_arr_borrar_puntero(lista->datos, nullptr, posicion, nullptr);
     ++lista->registro.lineas_borradas;
     ULONG seleccion = *lista->indice;
@@ -119,6 +122,19 @@ void lista_filaBorrar(struct Lista_t *lista, ULONG posicion)
     else if (seleccion != VO_ULONG_NINGUNO && seleccion > posicion)
         lista->pon_seleccion(seleccion - 1);
     lista->dibuja();
+}
+
+ULONG lista_getNumFilas(struct Lista_t *lista)
+{
+    return LISTA_PRESENTE(lista) ? lista->num_lineas() : 0;
+}
+
+void *lista_filaObtener2(struct Lista_t *lista, ULONG indice, const char *tipo_fila)
+{
+    (void)tipo_fila;
+    if (!LISTA_PRESENTE(lista) || !EN_RANGO(indice < lista->num_lineas()))
+        return nullptr;
+    return lista->linea(indice);
 }
 
 void lista_getSeleccion(struct Lista_t *lista, ULONG *fila, ULONG *columna)
@@ -165,6 +181,19 @@ void lista_redibuja_fila(struct Lista_t *lista, ULONG indice)
     ++lista->registro.redibujos_fila;
     lista->registro.ultima_fila_redibujada = indice;
     lista->dibuja_linea(indice);
+}
+
+void lista_filaActualizar(struct Lista_t *lista, ULONG indice)
+{
+    lista_redibuja_fila(lista, indice);
+}
+
+void lista_actualizarLista(struct Lista_t *lista)
+{
+    if (!LISTA_PRESENTE(lista))
+        return;
+    ++lista->registro.redibujos_lista;
+    lista->dibuja();
 }
 
 void lista_reorganizaColumnas(struct Lista_t *lista)

@@ -25,10 +25,20 @@ std::string describe_celda(const tk::CeldaDibujada &d)
     os << tk::nombre_tipo_celda(d.tipo);
     if (!d.imagenes.empty())
         os << " " << tk::escapado(tk::de_8bit(d.imagenes.c_str()));
+    if (d.indice_icono != VO_ULONG_NINGUNO)
+        os << " indice=" << d.indice_icono;
+    if (d.con_check)
+        os << (d.marcado ? " [x]" : " [ ]");
+    if (d.con_numero) {
+        // Not printf: the host's locale may write a decimal comma.
+        char buf[32];
+        auto fin = std::to_chars(buf, buf + sizeof buf, d.numero).ptr;
+        os << " " << std::string(buf, fin);
+    }
     if (d.con_texto)
         os << " " << tk::entre_comillas(d.texto);
-    if (d.tipo == TKUSUARIO_CELDA_TEXTO || d.tipo == TKUSUARIO_CELDA_ICONO_TEXTO ||
-        d.tipo == TKUSUARIO_CELDA_MULTICONO_TEXTO)
+    if (!d.de_campo && (d.tipo == TKUSUARIO_CELDA_TEXTO || d.tipo == TKUSUARIO_CELDA_ICONO_TEXTO ||
+                        d.tipo == TKUSUARIO_CELDA_MULTICONO_TEXTO))
         os << " codigo=" << d.codigo_texto << " color=" << tk::rgb_hex(d.color_texto);
     if (d.tipo == TKUSUARIO_CELDA_TEXTO && d.atributo != 0)
         os << " atributo=" << d.atributo;
@@ -62,6 +72,11 @@ void a_celda(const tk::CeldaDibujada &d, tkusuario_celda_t *celda)
     celda->expansion = d.expansion.c_str();
     celda->tooltip = d.con_tooltip ? d.tooltip.c_str() : nullptr;
     celda->ancho_minimo = d.ancho_minimo;
+    celda->con_check = d.con_check ? CIERTO : FALSO;
+    celda->marcado = d.marcado ? CIERTO : FALSO;
+    celda->indice_icono = d.indice_icono;
+    celda->con_numero = d.con_numero ? CIERTO : FALSO;
+    celda->numero = d.numero;
 }
 
 // A list outside any dialog is reached while it and what holds it are shown and enabled.
@@ -107,6 +122,15 @@ std::string Lista_t::describe_contenido(int nivel) const
     for (size_t c = 0; c < columnas.size(); ++c) {
         const ColumnaLista_t &col = *columnas[c];
         os << sangria << "columna " << c << " " << tk::entre_comillas(col.titulo);
+        if (col.clase != tk::ClaseColumna::Ribbon) {
+            os << " " << tk::nombre_clase_columna(col.clase);
+            if (col.desplazamiento != VO_ULONG_NINGUNO)
+                os << " desplazamiento=" << col.desplazamiento;
+            if (col.clase == tk::ClaseColumna::Check)
+                os << (col.editable ? " editable" : " solo_lectura");
+        }
+        if (col.color_fondo != nullptr)
+            os << " color_fondo";
         if (col.marcado_checks != nullptr)
             os << " check_cabecera";
         if (col.ordena != nullptr)
@@ -159,6 +183,8 @@ void tkusuario_lista_info(struct Lista_t *lista, tkusuario_info_lista_t *info)
     info->alto = lista->alto_preferido;
     info->tipo_fila = lista->tipo_fila.c_str();
     info->num_columnas = static_cast<ULONG>(lista->columnas.size());
+    info->ordenable = lista->ordenable ? CIERTO : FALSO;
+    info->num_iconos = static_cast<ULONG>(lista->iconos.size());
 }
 
 void tkusuario_lista_registro(struct Lista_t *lista, tkusuario_registro_lista_t *registro)
@@ -196,6 +222,17 @@ VOBOOL tkusuario_lista_columna(struct Lista_t *lista, ULONG indice, tkusuario_co
     columna->visible = c.visible ? CIERTO : FALSO;
     columna->con_check_cabecera = c.marcado_checks != nullptr ? CIERTO : FALSO;
     columna->ordena = c.ordena != nullptr ? CIERTO : FALSO;
+    columna->clase = static_cast<ULONG>(c.clase);
+    columna->desplazamiento = c.desplazamiento;
+    columna->editable = c.editable ? CIERTO : FALSO;
+    columna->num_imagenes = c.imagenes != nullptr ? arr_NumElemsPuntero(c.imagenes) : 0;
+    columna->minimo = c.minimo;
+    columna->maximo = c.maximo;
+    columna->precision = c.precision;
+    columna->unidad = c.unidad;
+    columna->con_color_fondo = c.color_fondo != nullptr ? CIERTO : FALSO;
+    columna->ayuda = c.ayuda.empty() ? nullptr : c.ayuda.c_str();
+    columna->organizada = c.organizada ? CIERTO : FALSO;
     return CIERTO;
 }
 
@@ -241,11 +278,16 @@ ULONG tkusuario_lista_pulsa_celda(struct Componente_t *comp, ULONG linea, ULONG 
         return motivo;
     if (!celda_en_rango(lista, linea, columna) || zona > TKUSUARIO_ZONA_EXPANSION)
         return TKUSUARIO_FUERA_DE_RANGO;
+    bool es_check = lista->columnas[columna]->clase == tk::ClaseColumna::Check;
+    if (es_check && !lista->columnas[columna]->editable)
+        return TKUSUARIO_SOLO_LECTURA;
     tk::Despacho despacho(lista);
     selecciona(lista, linea, columna);
     // The selection's receptors may have changed the lines.
     if (lista->muerto || !celda_en_rango(lista, linea, columna))
         return TKUSUARIO_HECHO;
+    if (es_check)
+        tk::conmuta_check(*lista->columnas[columna], lista->linea(linea));
     if (Callback *pulsado = lista->columnas[columna]->pulsado) {
         lista->en_pulsado = true;
         lista->sobre_expansion = zona == TKUSUARIO_ZONA_EXPANSION;
@@ -258,6 +300,8 @@ ULONG tkusuario_lista_pulsa_celda(struct Componente_t *comp, ULONG linea, ULONG 
         lista->dibuja_linea(linea);
     if (!lista->muerto)
         tk::lanza_accion(lista, nullptr);
+    if (es_check && !lista->muerto)
+        tk::lanza_comp(lista, COMP_EVENTO_CAMBIO_DATOS);
     return TKUSUARIO_HECHO;
 }
 
@@ -375,10 +419,16 @@ ULONG tkusuario_lista_pulsa_cabecera(struct Componente_t *comp, ULONG columna, V
         return motivo;
     if (columna >= lista->columnas.size())
         return TKUSUARIO_FUERA_DE_RANGO;
-    Callback *ordena = lista->columnas[columna]->ordena;
-    if (ordena == nullptr || !lista->ordenable || !lista->columnas[columna]->visible || !lista->con_cabecera)
+    ColumnaLista_t &col = *lista->columnas[columna];
+    Callback *ordena = col.ordena;
+    bool por_valores = ordena == nullptr && col.clase != tk::ClaseColumna::Ribbon;
+    if ((ordena == nullptr && !por_valores) || !lista->ordenable || !col.visible || !lista->con_cabecera)
         return TKUSUARIO_OTRA_CLASE;
     tk::Despacho despacho(lista);
+    if (por_valores) {
+        tk::ordena_por_columna(*lista, col, ascendente != FALSO);
+        return TKUSUARIO_HECHO;
+    }
     lista->en_ordena = true;
     lista->ascendente = ascendente != FALSO;
     callback_nousar_lanza_void(ordena);

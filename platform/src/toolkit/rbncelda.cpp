@@ -95,6 +95,8 @@ const char *nombre_tipo_celda(ULONG tipo)
     case TKUSUARIO_CELDA_MULTICONO: return "MULTICONO";
     case TKUSUARIO_CELDA_MULTICONO_TEXTO: return "MULTICONO_TEXTO";
     case TKUSUARIO_CELDA_TEXTO: return "TEXTO";
+    case TKUSUARIO_CELDA_CHECK: return "CHECK";
+    case TKUSUARIO_CELDA_NUMERO: return "NUMERO";
     default: return "?";
     }
 }

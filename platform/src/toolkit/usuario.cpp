@@ -178,6 +178,18 @@ struct Componente_t *tkusuario_busca(struct Componente_t *raiz, const char *nomb
     return primero;
 }
 
+struct Componente_t *tkusuario_busca_enesimo(struct Componente_t *raiz, const char *nombre, ULONG orden)
+{
+    VO_ASSERT_NO_NULL(raiz);
+    VO_ASSERT_NO_NULL(nombre);
+    if (raiz == nullptr || nombre == nullptr || orden == 0)
+        return nullptr;
+    for (Componente_t *c : tk::arbol(raiz, false))
+        if (c != raiz && c->nombre == nombre && --orden == 0)
+            return c;
+    return nullptr;
+}
+
 struct Componente_t *tkusuario_busca_con_texto(struct Componente_t *raiz, const char *nombre, const WCHAR *texto)
 {
     VO_ASSERT_NO_NULL(raiz);

@@ -7,6 +7,7 @@
 
 #include <plataforma/arrays.h>
 #include <plataforma/callback.h>
+#include <plataforma/funciones.h>
 #include <plataforma/toolkit/rbncelda.h>
 #include <plataforma/toolkit/tipos.h>
 
@@ -15,6 +16,8 @@ VO_EXTERN_C_BEGIN
 /* A list, and a column of one; opaque. The list's component is lista_getComp. */
 struct Lista_t;
 struct ColumnaLista_t;
+/* The cell a computed column's function fills, borrowed for the call. */
+struct CeldaListaCalculada_t;
 
 /* The context menu of a list: given the line and column under the pointer (VO_ULONG_NINGUNO
    for none), the point in the list's pixels and the caller's datum, it answers a new menu
@@ -31,7 +34,7 @@ typedef struct ArbMenu_t *(*lista_FPtr_menu_contextual)(ULONG fila, ULONG column
    null) holds the selected line, read as the first selection (none: VO_ULONG_NINGUNO) and
    written at every change. `*lista` receives the list. `destruye_fila` is recorded; the
    reserved words are passed as their callers pass them. A null array is reported and gives
-   null. */
+   null. A new list is not sortable until lista_setOrdenable says so. */
 struct Componente_t *lista_nousar_crea(const char *nombre, ArrPuntero *datos, ULONG reservado1, ULONG reservado2,
                                        const char *tipo_fila, ULONG ancho, ULONG alto, ULONG reservado3,
                                        ULONG reservado4, vo_destructor_t destruye_fila, ULONG reservado5,
@@ -49,6 +52,8 @@ struct Lista_t *lista_nousar_creaArrCadenau(const char *id, const WCHAR *titulo_
 /* Borrowed: the list's component, and the dialog that shows it (or null). */
 struct Componente_t *lista_getComp(struct Lista_t *lista);
 struct Dialogo_t *lista_getDialogo(struct Lista_t *lista);
+/* Borrowed: the list a component is; another kind is reported and gives null. */
+struct Lista_t *lista_getLista(struct Componente_t *comp);
 
 /* ---- Columns ---- */
 
@@ -81,6 +86,60 @@ void lista_set_callback_marcado_checks_columna_lista_celda_ribbon(struct Columna
    lista_get_ordenaAscendente tells the order asked. */
 void lista_set_funcion_callback_ordena_columna(struct ColumnaLista_t *columna, Callback *callback);
 
+/* ---- Columns over the fields of the row records ----
+   When the lines are records of the caller's, each of these columns shows the field at byte
+   `desplazamiento` of the record, read by copying (the field may be misaligned), afresh at each
+   draw. `tipo_fila` names the record (copied, recorded, never compared). Titles are copied; the
+   reserved words are passed as their callers pass them. Each returns a new column for
+   lista_columnaAnade, except lista_nousar_columnaIcono, which adds its own. */
+
+/* A check of the VOBOOL field; the user's click toggles it when `permiso_edicion` is 1. */
+struct ColumnaLista_t *lista_nousar_columnaCreaCheckBoxU(const WCHAR *titulo, const char *tipo_fila,
+                                                        ULONG desplazamiento, ULONG reservado,
+                                                        uint16_t permiso_edicion);
+/* An icon: the uint16_t field indexes `*imagenes` (ArrEstructura(struct Imagen_t)), which the
+   column takes over (the pointer is cleared); 65535, or an index with no image, shows none. */
+struct ColumnaLista_t *lista_nousar_columnaCreaIcono2(const WCHAR *titulo, ULONG reservado1, const char *tipo_fila,
+                                                     ULONG desplazamiento, ULONG reservado2, ArrPuntero **imagenes,
+                                                     ULONG reservado3, ULONG reservado4);
+/* A text: the field is a const WCHAR * (null shows empty). */
+struct ColumnaLista_t *lista_nousar_columnaCreaU(const WCHAR *titulo, const char *tipo_fila, ULONG desplazamiento,
+                                                ULONG reservado1, ULONG reservado2, ULONG reservado3,
+                                                ULONG reservado4);
+/* A number, read only: the field is a double; the limits, the precision and the unit code are
+   recorded. */
+struct ColumnaLista_t *lista_nousar_columnaCreaNum_u(const WCHAR *titulo, const char *tipo_fila,
+                                                    ULONG desplazamiento, ULONG reservado1, ULONG reservado2,
+                                                    ULONG reservado3, double minimo, double maximo, double precision,
+                                                    ULONG unidad, const void *reservado4, ULONG reservado5,
+                                                    ULONG reservado6);
+/* A text computed for each cell drawn: `funcion` (void f(struct CeldaListaCalculada_t *, const
+   T *row)) is given the cell and the row and sets the text with lista_celdaSetCadenaU (none
+   set: empty). */
+struct ColumnaLista_t *lista_nousar_columnaCreaCalculada2U(const WCHAR *titulo, const char *tipo_fila,
+                                                          ULONG reservado1, vo_procedimiento_t funcion,
+                                                          ULONG reservado2, ULONG reservado3, ULONG reservado4);
+/* The computed cell's text (copied; null: empty). */
+void lista_celdaSetCadenaU(struct CeldaListaCalculada_t *celda, const WCHAR *texto);
+/* The list's icons for the icon columns with a callback: `imagen` is taken over and gets the
+   next index, 0 first (null is reported and takes none). */
+void lista_anadeIcono(struct Lista_t *lista, struct Imagen_t *imagen);
+/* Adds an icon column to the list: `*callback` (taken over, the pointer cleared; an ULONG
+   callback made with a leading 8-byte slot) is launched with the row and answers the index of
+   one of the list's icons (another shows none). Returns the column, borrowed. */
+struct ColumnaLista_t *lista_nousar_columnaIcono(struct Lista_t *lista, ULONG reservado1, const char *tipo_fila,
+                                                ULONG reservado2, ULONG reservado3, Callback **callback,
+                                                ULONG reservado4);
+/* The background of the column's cells: `*callback` (taken over, the pointer cleared; an ULONG
+   callback with a leading 8-byte slot) is launched with the row for each cell drawn and answers
+   a colour code, VO_ULONG_NINGUNO for none of its own. A second call replaces the first. */
+void lista_nousar_columnaColorFondo(struct ColumnaLista_t *columna, ULONG reservado1, ULONG reservado2,
+                                    ULONG reservado3, Callback **callback, ULONG reservado4);
+/* The column's help text (copied; null clears). */
+void lista_columnaSetAyuda_u(struct ColumnaLista_t *columna, const WCHAR *ayuda);
+/* Lays the columns' widths out from `columna`, one of the list's (recorded). */
+void lista_columnaOrganiza(struct Lista_t *lista, struct ColumnaLista_t *columna);
+
 /* ---- Attributes (recorded; the row height, the header and the selection event also change
    what the list does) ---- */
 void lista_ocultar_cabecera(struct Lista_t *lista);
@@ -88,6 +147,9 @@ void lista_mostrar_scroll_horizontal_si_no_caben_columnas_al_organizar(struct Li
 void lista_mantener_ancho_columnas_redimensionadas_por_el_usuario(struct Lista_t *lista);
 void lista_activarBusquedaTexto(struct Lista_t *lista, VOBOOL activar);
 void lista_set_con_dibujo_lineas_separacion(struct Lista_t *lista, VOBOOL lineas_1, VOBOOL lineas_2);
+/* Whether the user may sort the list by a click on a column header: a column with a sort
+   callback launches it; a column over a field shows the lines in the order of its values (the
+   array itself is never reordered; the lines go back to its order at any edit of the lines). */
 void lista_setOrdenable(struct Lista_t *lista, VOBOOL ordenable);
 void lista_set_tipo_foco(struct Lista_t *lista, ULONG tipo_foco);
 void lista_set_alto_fila_pixels(struct Lista_t *lista, ULONG alto);
@@ -122,6 +184,10 @@ void lista_nousar_filaInsertarDato(struct Lista_t *lista, const void *dato, cons
 /* Removes line `posicion` from the array (the element is not destroyed). A selection after it
    moves up with its line; the selected line itself leaves no selection. */
 void lista_filaBorrar(struct Lista_t *lista, ULONG posicion);
+ULONG lista_getNumFilas(struct Lista_t *lista);
+/* Borrowed: the element shown at line `indice` (`tipo_fila` is recorded, not compared); a line
+   out of range is reported and gives null. */
+void *lista_filaObtener2(struct Lista_t *lista, ULONG indice, const char *tipo_fila);
 /* The selected line and column (VO_ULONG_NINGUNO for none); either address may be null. */
 void lista_getSeleccion(struct Lista_t *lista, ULONG *fila, ULONG *columna);
 ULONG lista_getIndiceSeleccionado(struct Lista_t *lista);
@@ -136,6 +202,10 @@ void lista_actualizaSeleccion(struct Lista_t *lista);
    the last release. Redraw and layout locks form one stack, released in reverse order: a
    release that is not the top one is reported (and released). */
 void lista_redibuja_fila(struct Lista_t *lista, ULONG indice);
+/* The same: line `indice` drawn again when it is shown, counted as a line redraw. */
+void lista_filaActualizar(struct Lista_t *lista, ULONG indice);
+/* The lines shown drawn again (counted); no event is raised. */
+void lista_actualizarLista(struct Lista_t *lista);
 void lista_reorganizaColumnas(struct Lista_t *lista);
 void lista_bloquea_redibujo(struct Lista_t *lista, VOBOOL bloquear);
 void lista_bloquea_organiza_columnas(struct Lista_t *lista, VOBOOL bloquear);

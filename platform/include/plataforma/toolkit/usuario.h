@@ -55,6 +55,9 @@ const WCHAR *tkusuario_mensaje(const struct Dialogo_t *dialogo);
    that is shown (not hidden, nor in a hidden panel or layer), else the first one; a dialog's
    own buttons come first. Null when there is none. */
 struct Componente_t *tkusuario_busca(struct Componente_t *raiz, const char *nombre);
+/* The `orden`-th component named `nombre` below `raiz` (not `raiz` itself) in tree order,
+   counted from 1 whether shown or not; null when there are fewer. */
+struct Componente_t *tkusuario_busca_enesimo(struct Componente_t *raiz, const char *nombre, ULONG orden);
 /* As tkusuario_busca, the first whose text (comp_getTexto_u) is `texto` as well: one linked text
    of a document among several, say. */
 struct Componente_t *tkusuario_busca_con_texto(struct Componente_t *raiz, const char *nombre, const WCHAR *texto);

@@ -19,6 +19,10 @@ struct Lista_t;
 #define TKUSUARIO_CELDA_MULTICONO 4u
 #define TKUSUARIO_CELDA_MULTICONO_TEXTO 5u
 #define TKUSUARIO_CELDA_TEXTO 6u
+/* Cells of the columns over the row records' fields: a check, and a number (an icon read from
+   the row is ICONO, a text TEXTO). */
+#define TKUSUARIO_CELDA_CHECK 7u
+#define TKUSUARIO_CELDA_NUMERO 8u
 
 /* A drawn cell. Texts and names are borrowed until the cell is drawn again or the list dies. */
 typedef struct tkusuario_celda_t {
@@ -37,6 +41,11 @@ typedef struct tkusuario_celda_t {
     const char *expansion; /* the expansion icon's name; "" for none */
     const WCHAR *tooltip; /* null: none */
     ULONG ancho_minimo;
+    VOBOOL con_check;     /* a check cell, and whether it is checked */
+    VOBOOL marcado;
+    ULONG indice_icono;   /* an icon read from the row: its index (65535 none); else VO_ULONG_NINGUNO */
+    VOBOOL con_numero;    /* a number cell, and its value */
+    double numero;
 } tkusuario_celda_t;
 
 /* What a list did, counted since it was made. */
@@ -54,6 +63,9 @@ typedef struct tkusuario_registro_lista_t {
     ULONG rellenos;                   /* fill callbacks launched */
     ULONG dibujos;                    /* draws of the lines shown */
     ULONG lineas_dibujadas;           /* lines of the last draw */
+    ULONG redibujos_lista;            /* lista_actualizarLista */
+    ULONG colores;                    /* background callbacks launched */
+    ULONG ordenaciones;               /* sorts of the view by a header click */
 } tkusuario_registro_lista_t;
 
 typedef struct tkusuario_info_lista_t {
@@ -66,7 +78,19 @@ typedef struct tkusuario_info_lista_t {
     ULONG alto;
     const char *tipo_fila;      /* borrowed */
     ULONG num_columnas;
+    VOBOOL ordenable;           /* the user may sort it (lista_setOrdenable) */
+    ULONG num_iconos;           /* lista_anadeIcono */
 } tkusuario_info_lista_t;
+
+/* What a column shows: ribbon cells, or a field of the row record. */
+#define TKUSUARIO_COLUMNA_RIBBON 0u
+#define TKUSUARIO_COLUMNA_CHECK 1u
+#define TKUSUARIO_COLUMNA_ICONO 2u       /* an index into the column's images */
+#define TKUSUARIO_COLUMNA_ICONO_LISTA 3u /* an index of the list's icons, from a callback */
+#define TKUSUARIO_COLUMNA_TEXTO 4u
+#define TKUSUARIO_COLUMNA_NUMERO 5u
+#define TKUSUARIO_COLUMNA_CALCULADA 6u   /* a text a function computes from the row */
+#define TKUSUARIO_COLUMNA_GENERICA 7u    /* a text from the pointer the row holds */
 
 typedef struct tkusuario_columna_lista_t {
     const WCHAR *titulo;        /* borrowed */
@@ -79,6 +103,17 @@ typedef struct tkusuario_columna_lista_t {
     VOBOOL visible;
     VOBOOL con_check_cabecera;
     VOBOOL ordena;
+    ULONG clase;                /* TKUSUARIO_COLUMNA_* */
+    ULONG desplazamiento;       /* of the field read; VO_ULONG_NINGUNO for none */
+    VOBOOL editable;            /* a check the user's click toggles */
+    ULONG num_imagenes;         /* an icon column's own images */
+    double minimo;              /* a number column's limits, precision and unit code */
+    double maximo;
+    double precision;
+    ULONG unidad;
+    VOBOOL con_color_fondo;     /* a background callback */
+    const WCHAR *ayuda;         /* null: none */
+    VOBOOL organizada;          /* lista_columnaOrganiza laid the widths out from it */
 } tkusuario_columna_lista_t;
 
 /* The list behind a component, or null when it is not one. */
@@ -104,7 +139,9 @@ ULONG tkusuario_lista_muestra(struct Componente_t *comp);
    list was told not to). */
 ULONG tkusuario_lista_selecciona(struct Componente_t *comp, ULONG linea, ULONG columna);
 /* A click on a cell: the selection, the column's click callback (the hit readable meanwhile),
-   then the list's row-action receptors. */
+   then the list's row-action receptors. On a check column the click toggles the row's check
+   after the selection, and event 20 follows the action receptors; a check the column may not
+   edit answers TKUSUARIO_SOLO_LECTURA, and nothing is done. */
 ULONG tkusuario_lista_pulsa_celda(struct Componente_t *comp, ULONG linea, ULONG columna, ULONG zona);
 /* A double click on a cell: the selection, then the double-click chain. */
 ULONG tkusuario_lista_doble_click(struct Componente_t *comp, ULONG linea, ULONG columna);
@@ -119,7 +156,11 @@ ULONG tkusuario_lista_menu_contextual(struct Componente_t *comp, ULONG linea, UL
 /* The check in a column's header: invert every check, or set each to `valor`. */
 ULONG tkusuario_lista_pulsa_check_cabecera(struct Componente_t *comp, ULONG columna, VOBOOL invertir,
                                            VOBOOL valor);
-/* A click on a sorting column's header, asking for the ascending order or not. */
+/* A click on a sorting column's header, asking for the ascending order or not: its sort
+   callback, or on a column over a field of a sortable list the lines shown in the order of the
+   column's values (texts by exact comparison, numbers, checks and icons by value, computed
+   columns by their text), equal values in the array's order; the selected row stays selected
+   and no event is raised. */
 ULONG tkusuario_lista_pulsa_cabecera(struct Componente_t *comp, ULONG columna, VOBOOL ascendente);
 /* The pointer moves over the middle of a line's first cell (the list scrolls it into view):
    the screen position that GetCursorPos answers. */

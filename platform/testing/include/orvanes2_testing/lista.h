@@ -14,7 +14,9 @@ namespace orv2_testing {
 
 // A drawn ribbon cell as plain values; texts in UTF-8.
 struct CeldaLista {
-    std::string tipo;  // "VACIA", "ICONO", "ICONO_TEXTO", "MULTICONO", "MULTICONO_TEXTO", "TEXTO", "SIN_TIPO"
+    // "VACIA", "ICONO", "ICONO_TEXTO", "MULTICONO", "MULTICONO_TEXTO", "TEXTO", "CHECK", "NUMERO",
+    // "SIN_TIPO"
+    std::string tipo;
     bool con_texto = false;
     std::string texto;
     ULONG codigo_texto = 0;
@@ -32,6 +34,13 @@ struct CeldaLista {
     bool con_tooltip = false;
     std::string tooltip;
     ULONG ancho_minimo = 0;
+    // A cell of a column over a field of the row: its check, its icon's index (65535: none;
+    // VO_ULONG_NINGUNO for a cell that is no such icon), its number.
+    bool con_check = false;
+    bool marcado = false;
+    ULONG indice_icono = VO_ULONG_NINGUNO;
+    bool con_numero = false;
+    double numero = 0.0;
 };
 
 // The user's actions on one list. An action that cannot be done (another kind of component, a
@@ -50,7 +59,8 @@ public:
     // Selecting a line's cell (the selection receptors, then event 20 unless switched off).
     void selecciona(ULONG linea, ULONG columna = 0, Lugar lugar = Lugar::current());
     // A click on a cell's icons or text, its blank part or its expansion icon: the selection,
-    // the column's click callback, then the row-action receptors.
+    // the column's click callback, then the row-action receptors. On a check column it toggles
+    // the row's check (then event 20); a read-only check fails.
     void pulsa_celda(ULONG linea, ULONG columna, ULONG zona = TKUSUARIO_ZONA_ICONO_TEXTO,
                      Lugar lugar = Lugar::current());
     void pulsa_expansion(ULONG linea, ULONG columna = 0, Lugar lugar = Lugar::current())
@@ -69,8 +79,10 @@ public:
     // The pointer over the middle of a line (GetCursorPos answers it).
     void raton_sobre_linea(ULONG linea, Lugar lugar = Lugar::current());
 
-    // A cell drawn afresh by its fill callback.
+    // A cell drawn afresh by its fill callback (a field column reads its row now).
     CeldaLista celda(ULONG linea, ULONG columna, Lugar lugar = Lugar::current());
+    // Every cell of a line drawn afresh, column by column.
+    std::vector<CeldaLista> celdas(ULONG linea, Lugar lugar = Lugar::current());
     // A cell as the last draw left it; fails when the line was not drawn.
     CeldaLista celda_dibujada(ULONG linea, ULONG columna, Lugar lugar = Lugar::current()) const;
     bool dibujada(ULONG linea, ULONG columna) const;
