@@ -245,6 +245,44 @@ struct Panel_t *pnlstbt_nousar_creaListaBotones(
     const void *reservado13, const void *reservado14, ArrPuntero *botones, struct ArbMenu_t *menu,
     ULONG reservado15, ULONG reservado16, ULONG reservado17, ULONG reservado18);
 
+/* The same panel with `boton` (a toolbar button, taken over; null: none) as the bar's only
+   button, and no handlers of the bar's own. `titulo` is an 8-bit text, accepted as the callers
+   pass it; the reserved word and the two flags are passed as their callers pass them. */
+struct Panel_t *pnlstbt_nousar_creaListaBotonesSinDato(const char *nombre, struct Lista_t *lista, const char *titulo,
+                                                       struct Componente_t *boton, ULONG reservado, VOBOOL flag1,
+                                                       VOBOOL flag2);
+
+/* A double click on a line of `lista` accepts its dialog as OK does: the may-finish checks (a
+   refusal keeps it open), the variables written back, event 0, closed. */
+void rcpcomun_setReceptorDobleClickListaAceptada(struct Lista_t *lista);
+
+/* A 32-bit value that lives as long as a panel, such as a list's selected-index variable. */
+typedef struct pnpanel_datos_panel_ulong_t {
+    ULONG valor;
+} pnpanel_datos_panel_ulong_t;
+/* Returns a new value holding `valor`, owned by the caller until attached to a component. */
+struct pnpanel_datos_panel_ulong_t *pnpanel_crea_datos_panel_ulong(ULONG valor);
+/* The component takes `datos` over: it is freed when the component is destroyed (a null
+   component is reported and `datos` freed at once). */
+void pnpanel_comp_destruye_datos_panel_ulong(struct Componente_t *comp, struct pnpanel_datos_panel_ulong_t *datos);
+
+/* ---- Generic list columns (lscolgen_*) ----
+   A definition names a column and the function that gives the text of a row's datum. */
+struct lscolgen_definicion_t;
+/* Given a row's datum (never null), a new text freed with widestr_destruye. */
+typedef WCHAR *(*lscolgen_FPtr_texto)(const void *dato);
+/* Returns a new definition titled `titulo` (copied), destroyed with
+   lscolgen_destruye_definicion; a null `texto` is reported and gives null. */
+struct lscolgen_definicion_t *lscolgen_crea_definicion_u(const WCHAR *titulo, lscolgen_FPtr_texto texto);
+/* Frees `*definicion` (null tolerated) and clears it. */
+void lscolgen_destruye_definicion(struct lscolgen_definicion_t **definicion);
+/* Returns a new read-only column of a list over packed row records (for lista_columnaAnade),
+   titled as `definicion` (borrowed: read now, it stays the caller's), that shows for each row
+   the text of the datum pointer held at byte `desplazamiento` of the record; a null datum shows
+   an empty cell without a call. A null definition is reported and gives null. */
+struct ColumnaLista_t *lscolgen_nousar_columna_crea_generica_no_editable(
+    const struct lscolgen_definicion_t *definicion, ULONG desplazamiento);
+
 /* ---- Output files (pnselfic_*) and separated panels (pnlinsep_*) ---- */
 
 /* Returns a new panel "fichero_salida" for choosing an output file: the static texts "filtro"

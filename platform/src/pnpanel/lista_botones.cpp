@@ -105,3 +105,28 @@ extern "C" struct Panel_t *pnlstbt_nousar_creaListaBotones(
                            DISPBORDE_SUR);
     return panel;
 }
+
+extern "C" struct Panel_t *pnlstbt_nousar_creaListaBotonesSinDato(const char *nombre, struct Lista_t *lista,
+                                                                  const char *titulo, struct Componente_t *boton,
+                                                                  ULONG reservado, VOBOOL flag1, VOBOOL flag2)
+{
+    (void)titulo;
+    (void)reservado;
+    (void)flag1;
+    (void)flag2;
+    if (lista == nullptr) {
+        VO_ASSERT_NO_NULL(lista);
+        comp_destruye(&boton);
+        return nullptr;
+    }
+    ArrPuntero *botones = arr_CreaPunteroST(0, Componente_t);
+    if (boton != nullptr)
+        arr_AppendPunteroST(botones, boton, Componente_t);
+    struct Panel_t *panel = pnlstbt_nousar_creaListaBotones(nombre, lista, nullptr, 0, 0, 0, nullptr, 0, FALSO,
+                                                            nullptr, FALSO, 0, 0, nullptr, FALSO, nullptr, FALSO,
+                                                            nullptr, 0, FALSO, nullptr, nullptr, nullptr, nullptr,
+                                                            nullptr, nullptr, nullptr, nullptr, botones, nullptr,
+                                                            0, 0, 0, 0);
+    arr_DestruyePunteroConTipo(&botones, struct Componente_t);
+    return panel;
+}

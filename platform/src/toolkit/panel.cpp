@@ -308,6 +308,13 @@ void panel_setEnProp(struct Panel_t *panel, struct Panel_t *hijo, double proporc
         c->colocacion.proporcion = proporcion;
 }
 
+void panel_anadePanelMovil(struct Panel_t *panel)
+{
+    // Recorded as a divider that takes no share of its own.
+    if (Componente_t *c = coloca(panel, new Componente_t(tk::Tipo::Separador, "panel_movil")))
+        c->colocacion.proporcion = 0.0;
+}
+
 void panel_setVisible(struct Panel_t *panel, VOBOOL visible)
 {
     if (PANEL(panel) == nullptr)

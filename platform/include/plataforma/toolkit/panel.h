@@ -62,6 +62,9 @@ void panel_setEnBorde(struct Panel_t *panel, struct Panel_t *hijo, ULONG borde);
 void panel_anadeEnGrid(struct Panel_t *panel, ULONG fila, ULONG columna, struct Componente_t *comp);
 void panel_setEnGrid(struct Panel_t *panel, ULONG fila, ULONG columna, struct Panel_t *hijo);
 void panel_setEnProp(struct Panel_t *panel, struct Panel_t *hijo, double proporcion);
+/* Appends a divider the user may move between the children placed before and after it in a
+   proportion layout (a separator "panel_movil" that takes no share, recorded). */
+void panel_anadePanelMovil(struct Panel_t *panel);
 
 /* Placement data, recorded for queries and printing. */
 void panel_setVisible(struct Panel_t *panel, VOBOOL visible);
