@@ -67,9 +67,10 @@ int main()
     bool avisos_cumplida = escena_avisos();
     bool asistente_cumplido = escena_asistente();
     bool tabla_cumplida = escena_tabla();
+    bool nueva_obra_cumplida = escena_nueva_obra();
     bool texto_rico_cumplido = escena_texto_rico();
     return aceptado == CIERTO && guion_cumplido && lista_cumplida && avisos_cumplida && asistente_cumplido &&
-                   tabla_cumplida && texto_rico_cumplido
+                   tabla_cumplida && texto_rico_cumplido && nueva_obra_cumplida
                ? 0
                : 1;
 }

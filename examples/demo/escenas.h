@@ -11,3 +11,5 @@ bool escena_asistente();
 bool escena_tabla();
 // The host's report in the rich-text editor: formatted, saved, overwritten and opened again.
 bool escena_texto_rico();
+// A new job: the choice of an assistant and the export page, as the two stages of a wizard.
+bool escena_nueva_obra();
