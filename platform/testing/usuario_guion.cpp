@@ -294,6 +294,65 @@ void Dialogo::tecla(const std::string &ruta, ULONG codigo, ULONG modificadores, 
         comprueba(tkusuario_tecla(c, codigo, modificadores), "press a key on \"" + ruta + "\"", lugar);
 }
 
+void Dialogo::tecla_foco(ULONG codigo, ULONG modificadores, Lugar lugar)
+{
+    Componente_t *c = foco();
+    if (c == nullptr) {
+        informa_fallo("no component of dialog \"" + id_ + "\" has the focus for the key\n" + describe(), lugar);
+        return;
+    }
+    comprueba(tkusuario_tecla(c, codigo, modificadores), "press a key on the focus", lugar);
+}
+
+void Dialogo::clic(const std::string &ruta, ULONG x, ULONG y, ULONG boton, ULONG modificadores, Lugar lugar)
+{
+    if (Componente_t *c = componente(ruta, lugar))
+        comprueba(tkusuario_clic(c, x, y, boton, modificadores), "click \"" + ruta + "\"", lugar);
+}
+
+void Dialogo::doble_click(const std::string &ruta, Lugar lugar)
+{
+    Componente_t *c = componente(ruta, lugar);
+    if (c == nullptr)
+        return;
+    comprueba(tkusuario_clic(c, 0, 0, 1, 0), "click \"" + ruta + "\"", lugar);
+    comprueba(tkusuario_raton(c, RATON_DOBLE_CLIC, 0, 0, 1, 0), "double-click \"" + ruta + "\"", lugar);
+}
+
+void Dialogo::arrastra(const std::string &desde, ULONG x1, ULONG y1, const std::string &hasta, ULONG x2, ULONG y2,
+                       ULONG modificadores, Lugar lugar)
+{
+    Componente_t *a = componente(desde, lugar);
+    Componente_t *b = componente(hasta, lugar);
+    if (a != nullptr && b != nullptr)
+        comprueba(tkusuario_arrastra(a, x1, y1, b, x2, y2, modificadores),
+                  "drag from \"" + desde + "\" to \"" + hasta + "\"", lugar);
+}
+
+void Dialogo::despliega(const std::string &ruta, Lugar lugar)
+{
+    if (Componente_t *c = componente(ruta, lugar))
+        comprueba(tkusuario_despliega(c), "open the list of \"" + ruta + "\"", lugar);
+}
+
+std::vector<std::array<int32_t, 4>> Dialogo::rectangulos(const std::string &ruta, Lugar lugar) const
+{
+    std::vector<std::array<int32_t, 4>> r;
+    Componente_t *c = componente(ruta, lugar);
+    for (ULONG i = 0; c != nullptr && i < tkusuario_num_rectangulos(c); ++i) {
+        std::array<int32_t, 4> esquinas{};
+        tkusuario_rectangulo(c, i, esquinas.data(), nullptr, nullptr);
+        r.push_back(esquinas);
+    }
+    return r;
+}
+
+ULONG Dialogo::num_dibujos(const std::string &ruta, Lugar lugar) const
+{
+    Componente_t *c = componente(ruta, lugar);
+    return c != nullptr ? tkusuario_num_dibujos_rectangulos(c) : 0;
+}
+
 void Dialogo::acepta(Lugar lugar)
 {
     comprueba(tkusuario_acepta(dialogo()), "accept dialog \"" + id_ + "\"", lugar);

@@ -80,7 +80,8 @@ TEST_F(Eventos, KeysMouseAndSelections)
     });
     EXPECT_EQ(dlgokcan_lanzaDialogoAceptado_u("d", nullptr, u"D", panel, FALSO), 0);
     EXPECT_TRUE(usuario.comprueba_fin());
-    EXPECT_EQ(r.lineas, (std::vector<std::string>{"tecla 67 ctrl", "tecla 67 ctrl", "raton 1 0,0 en dialogo",
+    EXPECT_EQ(r.lineas, (std::vector<std::string>{"tecla 67 ctrl", "tecla 67 ctrl", "raton 3 0,0 en dialogo",
+                                                  "raton 4 0,0 en dialogo", "raton 1 0,0 en dialogo",
                                                   "raton 2 0,0 en dialogo", "raton 1 3,4 en dialogo",
                                                   "raton 3 5,6 en dialogo", "raton 4 5,6 en dialogo", "seleccion 1",
                                                   "tecla 27", "tecla 27"}));

@@ -14,6 +14,7 @@
 #include <plataforma/toolkit/menu.h>
 #include <plataforma/toolkit/paleta.h>
 #include <plataforma/toolkit/rbncelda.h>
+#include <plataforma/toolkit/dibujo.h>
 #include <plataforma/toolkit/lista.h>
 
 VO_EXTERN_C_BEGIN

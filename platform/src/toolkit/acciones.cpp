@@ -281,6 +281,7 @@ ULONG selecciona(Componente_t *comp, ULONG indice)
     if (indice >= caja->opciones.size())
         return TKUSUARIO_FUERA_DE_RANGO;
     Despacho despacho(comp);
+    caja->desplegado = false;
     // The item already shown: only what a choice does, nothing changed.
     if (caja->seleccion == indice) {
         lanza_accion(comp, nullptr);
@@ -302,10 +303,83 @@ ULONG raton(Componente_t *comp, ULONG ranura, ULONG x, ULONG y, ULONG boton, ULO
     if (ranura < RATON_CLIC || ranura > RATON_CLIC_DERECHO)
         return TKUSUARIO_FUERA_DE_RANGO;
     Despacho despacho(comp);
-    if (ranura == RATON_DOBLE_CLIC)
-        lanza_raton(comp, RATON_CLIC, x, y, boton, modificadores);
+    lanza_raton(comp, ranura, x, y, boton, modificadores);
+    return TKUSUARIO_HECHO;
+}
+
+namespace {
+
+// The kinds a click gives the keyboard focus to.
+bool toma_foco(const Componente_t *comp)
+{
+    if (!comp->puede_foco)
+        return false;
+    switch (comp->tipo) {
+    case Tipo::EditTexto:
+    case Tipo::EditULong:
+    case Tipo::EditDouble:
+    case Tipo::Check:
+    case Tipo::CajaSel:
+    case Tipo::Boton:
+    case Tipo::Lista:
+    case Tipo::TextoRico:
+        return true;
+    default:
+        return false;
+    }
+}
+
+void recibe_foco(Componente_t *comp)
+{
+    if (foco_de(dialogo_de(comp)) == comp)
+        return;
+    pon_foco(comp);
+    lanza_comp(comp, COMP_EVENTO_FOCO);
+}
+
+}  // namespace
+
+ULONG clic(Componente_t *comp, ULONG x, ULONG y, ULONG boton, ULONG modificadores)
+{
+    if (ULONG motivo = alcance(comp); motivo != TKUSUARIO_HECHO)
+        return motivo;
+    Despacho despacho(comp);
+    lanza_raton(comp, RATON_PULSADO, x, y, boton, modificadores);
+    if (!comp->muerto && toma_foco(comp))
+        recibe_foco(comp);
     if (!comp->muerto)
-        lanza_raton(comp, ranura, x, y, boton, modificadores);
+        lanza_raton(comp, RATON_SOLTADO, x, y, boton, modificadores);
+    if (!comp->muerto)
+        lanza_raton(comp, RATON_CLIC, x, y, boton, modificadores);
+    return TKUSUARIO_HECHO;
+}
+
+ULONG arrastra(Componente_t *desde, ULONG x1, ULONG y1, Componente_t *hasta, ULONG x2, ULONG y2, ULONG modificadores)
+{
+    if (ULONG motivo = alcance(desde); motivo != TKUSUARIO_HECHO)
+        return motivo;
+    if (ULONG motivo = alcance(hasta); motivo != TKUSUARIO_HECHO)
+        return motivo;
+    Despacho despacho_desde(desde);
+    Despacho despacho_hasta(hasta);
+    lanza_raton(desde, RATON_PULSADO, x1, y1, 1, modificadores);
+    if (!hasta->muerto)
+        lanza_raton(hasta, RATON_ARRASTRADO, x2, y2, 1, modificadores);
+    if (!hasta->muerto)
+        lanza_raton(hasta, RATON_SOLTADO, x2, y2, 1, modificadores);
+    return TKUSUARIO_HECHO;
+}
+
+ULONG despliega(Componente_t *comp)
+{
+    if (ULONG motivo = alcance(comp); motivo != TKUSUARIO_HECHO)
+        return motivo;
+    if (comp->tipo != Tipo::CajaSel)
+        return TKUSUARIO_OTRA_CLASE;
+    Despacho despacho(comp);
+    recibe_foco(comp);
+    if (!comp->muerto)
+        static_cast<CajaSel_t *>(comp)->desplegado = true;
     return TKUSUARIO_HECHO;
 }
 

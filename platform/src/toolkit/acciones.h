@@ -40,9 +40,17 @@ ULONG selecciona(Componente_t *comp, ULONG indice);
 // A key on a component: its key receptors; Escape and Enter not consumed reach the dialog.
 ULONG tecla(Componente_t *comp, ULONG codigo, ULONG modificadores);
 
-// The mouse on a component: its mouse receptors of that slot (RATON_*), at a point of it.
-// A double click raises a click first, as a real one does.
+// The mouse on a component: the mouse receptors of that slot (RATON_*) alone, at a point of it.
 ULONG raton(Componente_t *comp, ULONG ranura, ULONG x, ULONG y, ULONG boton, ULONG modificadores);
+// A click as a person makes it: press, the focus arriving (event 21) when the component takes
+// it and does not have it, release, click. The gesture goes on on its component while that
+// lives, even when a handler took it off the dialog meanwhile.
+ULONG clic(Componente_t *comp, ULONG x, ULONG y, ULONG boton, ULONG modificadores);
+// A drag with the left button: press on `desde`, dragged on `hasta` at its point, release there.
+ULONG arrastra(Componente_t *desde, ULONG x1, ULONG y1, Componente_t *hasta, ULONG x2, ULONG y2,
+               ULONG modificadores);
+// Opening a combo box's list: the focus arrives first, as the user's click gives it.
+ULONG despliega(Componente_t *comp);
 // Scrolling a scroll panel.
 ULONG desplaza(Componente_t *comp, ULONG x, ULONG y);
 

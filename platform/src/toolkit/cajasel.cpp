@@ -261,4 +261,15 @@ void cajasel_setIndiceSeleccionado(struct CajaSel_t *caja, ULONG indice)
         selecciona(caja, indice);
 }
 
+VOBOOL cajasel_estaDesplegado(const struct CajaSel_t *caja)
+{
+    return PRESENTE(caja) != nullptr && caja->desplegado ? CIERTO : FALSO;
+}
+
+void cajasel_despliega(struct CajaSel_t *caja, VOBOOL abierto)
+{
+    if (PRESENTE(caja) != nullptr)
+        caja->desplegado = abierto != FALSO;
+}
+
 }  // extern "C"

@@ -188,7 +188,7 @@ bool lanza_tecla(Componente_t *comp, ULONG tecla, ULONG modificadores)
 {
     std::vector<Componente_t *> oyentes = con_paneles_ancestros(comp);
     DespachoLista despacho(oyentes);
-    EventoTecla_t evento{comp, tecla, modificadores};
+    EventoTecla_t evento{comp, dialogo_de(comp), tecla, modificadores};
     for (Componente_t *c : oyentes) {
         if (c != comp && c->muerto)
             continue;
@@ -206,15 +206,40 @@ bool lanza_tecla(Componente_t *comp, ULONG tecla, ULONG modificadores)
     return evento.consumida;
 }
 
+namespace {
+
+bool tiene_ranura(const Componente_t *comp, ULONG ranura)
+{
+    for (const auto &r : comp->rcp_raton)
+        if (r->manejadores[ranura - 1] != nullptr)
+            return true;
+    return false;
+}
+
+}  // namespace
+
 bool lanza_raton(Componente_t *comp, ULONG ranura, ULONG x, ULONG y, ULONG boton, ULONG modificadores)
 {
     if (ranura < RATON_CLIC || ranura > RATON_CLIC_DERECHO)
         return false;
-    Despacho despacho(comp);
-    EventoRaton_t evento{comp, dialogo_de(comp), ranura, x, y, boton, modificadores};
-    size_t n = comp->rcp_raton.size();
-    for (size_t i = 0; i < n && i < comp->rcp_raton.size() && !evento.consumido; ++i) {
-        ReceptorRaton_t *r = comp->rcp_raton[i].get();
+    Componente_t *oyente = comp;
+    while (oyente != nullptr && !tiene_ranura(oyente, ranura))
+        oyente = oyente->padre;
+    if (oyente == nullptr)
+        return false;
+    int32_t xp = 0;
+    int32_t yp = 0;
+    int32_t x0 = 0;
+    int32_t y0 = 0;
+    comp_coordenadasComponenteAPantalla(comp, static_cast<int32_t>(x), static_cast<int32_t>(y), &xp, &yp);
+    comp_coordenadasComponenteAPantalla(oyente, 0, 0, &x0, &y0);
+    Despacho despacho_comp(comp);
+    Despacho despacho(oyente);
+    EventoRaton_t evento{oyente, dialogo_de(comp), ranura, static_cast<ULONG>(xp - x0), static_cast<ULONG>(yp - y0),
+                         boton, modificadores};
+    size_t n = oyente->rcp_raton.size();
+    for (size_t i = 0; i < n && i < oyente->rcp_raton.size() && !evento.consumido; ++i) {
+        ReceptorRaton_t *r = oyente->rcp_raton[i].get();
         if (rcpraton_FPtr manejador = r->manejadores[ranura - 1])
             manejador(&evento, r->bloque.bloque);
     }
@@ -316,6 +341,12 @@ void evtraton_consume(struct EventoRaton_t *evento)
         evento->consumido = true;
 }
 
+struct Componente_t *evtraton_getComponente(const struct EventoRaton_t *evento)
+{
+    VO_ASSERT_NO_NULL(evento);
+    return evento != nullptr ? evento->comp : nullptr;
+}
+
 struct Dialogo_t *dialogo_getDialogoRaton(const struct EventoRaton_t *evento)
 {
     VO_ASSERT_NO_NULL(evento);
@@ -410,6 +441,23 @@ void evttecla_consume(struct EventoTecla_t *evento)
     VO_ASSERT_NO_NULL(evento);
     if (evento != nullptr)
         evento->consumida = true;
+}
+
+void evttecla_consumePorControl(struct EventoTecla_t *evento)
+{
+    evttecla_consume(evento);
+}
+
+struct Componente_t *evttecla_getComponente(const struct EventoTecla_t *evento)
+{
+    VO_ASSERT_NO_NULL(evento);
+    return evento != nullptr ? evento->comp : nullptr;
+}
+
+struct Dialogo_t *dialogo_getDialogoTecla(const struct EventoTecla_t *evento)
+{
+    VO_ASSERT_NO_NULL(evento);
+    return evento != nullptr ? tk::dialogo_del_evento(evento->dialogo) : nullptr;
 }
 
 }  // extern "C"

@@ -27,11 +27,14 @@ struct EventoSeleccion_t {
 };
 struct EventoTecla_t {
     Componente_t *comp;
+    Dialogo_t *dialogo;
     ULONG tecla;
     ULONG modificadores;
     bool consumida = false;
 };
 
+// `comp` is the component whose receptor runs: the one the event happened on, or the nearest
+// ancestor with a receptor of the slot; the point is in its pixels.
 struct EventoRaton_t {
     Componente_t *comp;
     Dialogo_t *dialogo;
@@ -79,7 +82,9 @@ void lanza_accion(Componente_t *comp, struct ArbMenu_t *opcion, Dialogo_t *dialo
 void lanza_seleccion(Componente_t *comp);
 // Answers whether a receptor consumed the key.
 bool lanza_tecla(Componente_t *comp, ULONG tecla, ULONG modificadores);
-// Answers whether a receptor consumed the mouse event.
+// The receptors of the slot on `comp` or, when it has none, on its nearest ancestor that has;
+// the point (in `comp`'s pixels) is given in that one's. Answers whether a receptor consumed
+// the mouse event.
 bool lanza_raton(Componente_t *comp, ULONG ranura, ULONG x, ULONG y, ULONG boton, ULONG modificadores);
 // Answers whether the dialog has receptors of that window event.
 bool lanza_ventana(Dialogo_t *dialogo, ULONG codigo);

@@ -5,6 +5,7 @@
 
 #include <plataforma/toolkit.h>
 
+#include <array>
 #include <cstddef>
 #include <map>
 #include <memory>
@@ -299,6 +300,9 @@ struct Componente_t {
     bool parada_tab_fijada = false;  // comp_setTabStop was called; otherwise the kind decides
     bool numero_a_la_izquierda = false;  // a numeric edit shows its number to the left
     ULONG tipo_visibilidad = VO_ULONG_NINGUNO;  // the last visibility type applied (pnpanel)
+    // Rectangles drawn on it and shown now (x1, y1, x2, y2, frame, fill), and how many draws.
+    std::vector<std::array<int32_t, 6>> rectangulos;
+    ULONG dibujos_rectangulos = 0;
 
     std::vector<tk::DatoAsociado> datos;
     std::vector<tk::SePuedeFinalizar> finalizar;
@@ -462,6 +466,7 @@ struct CajaSel_t : Componente_t {
     Vinculo vinculo = Vinculo::Ninguno;
     void *dato = nullptr;
     bool como_en_las_listas = false;
+    bool desplegado = false;  // its list is open
     // Whether option `indice` holds what the bound variable holds.
     bool coincide_con_vinculo(ULONG indice) const;
     void escribe_vinculo() override;

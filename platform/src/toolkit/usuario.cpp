@@ -360,6 +360,47 @@ ULONG tkusuario_raton(struct Componente_t *comp, ULONG ranura, ULONG x, ULONG y,
     return tk::raton(comp, ranura, x, y, boton, modificadores);
 }
 
+ULONG tkusuario_clic(struct Componente_t *comp, ULONG x, ULONG y, ULONG boton, ULONG modificadores)
+{
+    return tk::clic(comp, x, y, boton, modificadores);
+}
+
+ULONG tkusuario_arrastra(struct Componente_t *desde, ULONG x1, ULONG y1, struct Componente_t *hasta, ULONG x2,
+                         ULONG y2, ULONG modificadores)
+{
+    return tk::arrastra(desde, x1, y1, hasta, x2, y2, modificadores);
+}
+
+ULONG tkusuario_despliega(struct Componente_t *comp)
+{
+    return tk::despliega(comp);
+}
+
+ULONG tkusuario_num_rectangulos(const struct Componente_t *comp)
+{
+    return comp != nullptr ? static_cast<ULONG>(comp->rectangulos.size()) : 0;
+}
+
+VOBOOL tkusuario_rectangulo(const struct Componente_t *comp, ULONG indice, int32_t esquinas[4], ULONG *color_marco,
+                            ULONG *color_relleno)
+{
+    if (comp == nullptr || indice >= comp->rectangulos.size())
+        return FALSO;
+    const auto &r = comp->rectangulos[indice];
+    for (int i = 0; i < 4; ++i)
+        esquinas[i] = r[static_cast<size_t>(i)];
+    if (color_marco != nullptr)
+        *color_marco = static_cast<ULONG>(r[4]);
+    if (color_relleno != nullptr)
+        *color_relleno = static_cast<ULONG>(r[5]);
+    return CIERTO;
+}
+
+ULONG tkusuario_num_dibujos_rectangulos(const struct Componente_t *comp)
+{
+    return comp != nullptr ? comp->dibujos_rectangulos : 0;
+}
+
 ULONG tkusuario_tecla(struct Componente_t *comp, ULONG codigo, ULONG modificadores)
 {
     return tk::tecla(comp, codigo, modificadores);

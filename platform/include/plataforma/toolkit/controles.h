@@ -102,6 +102,10 @@ void cajasel_sustituirListaOpciones(struct CajaSel_t *caja, const ArrCadena *tex
 ULONG cajasel_getIndiceSeleccionado(const struct CajaSel_t *caja);
 /* Set by code: no selection or data-changed event. */
 void cajasel_setIndiceSeleccionado(struct CajaSel_t *caja, ULONG indice);
+/* Whether the box's list is open (the user opened it and has chosen nothing yet), and opening
+   or closing it by code. */
+VOBOOL cajasel_estaDesplegado(const struct CajaSel_t *caja);
+void cajasel_despliega(struct CajaSel_t *caja, VOBOOL abierto);
 
 /* The RGB colour panel "rgb": number edits "rojo", "verde" and "azul" (0 to 255; another
    number refuses the acceptance) showing `*color` (0xRRGGBB; borrowed, it must outlive the

@@ -72,9 +72,18 @@ VOBOOL inputevt_estaPulsadoShift(const struct EventoTecla_t *evento);
 VOBOOL inputevt_estaPulsadoControl(const struct EventoTecla_t *evento);
 /* The key is consumed: later key receptors and the toolkit's own handling do not see it. */
 void evttecla_consume(struct EventoTecla_t *evento);
+/* The same, said by a control that handled the key itself (the dialog does not see it). */
+void evttecla_consumePorControl(struct EventoTecla_t *evento);
+/* Borrowed: the component the key was pressed on (the receptor may be on a panel holding it),
+   and the dialog in which it was pressed, or null. */
+struct Componente_t *evttecla_getComponente(const struct EventoTecla_t *evento);
+struct Dialogo_t *dialogo_getDialogoTecla(const struct EventoTecla_t *evento);
 
-/* Mouse events: the slot, the point in the component's pixels, the button (1 left, 2 right,
-   3 middle) and the TECLA_MOD_* modifiers held. */
+/* Mouse events. An event on a component without receptors of its slot goes to the nearest
+   component holding it that has some (a press on a label's text reaches the panel around it).
+   The slot, the point in the pixels of the component whose receptor runs (evtraton_getComponente,
+   borrowed), the button (1 left, 2 right, 3 middle) and the TECLA_MOD_* modifiers held. */
+struct Componente_t *evtraton_getComponente(const struct EventoRaton_t *evento);
 ULONG evtraton_getRanura(const struct EventoRaton_t *evento);
 void evtraton_getPunto(const struct EventoRaton_t *evento, ULONG *x, ULONG *y);
 ULONG evtraton_getBoton(const struct EventoRaton_t *evento);

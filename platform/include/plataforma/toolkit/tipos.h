@@ -24,6 +24,8 @@ struct ArbMenu_t;
 typedef struct ArbMenu_t ArbolMenu_t;
 struct Imagen_t;
 struct dlginfobu_t;
+/* A drawing context on a component (toolkit/dibujo.h). */
+struct DatGraf_t;
 
 /* Receptors: a handler and its packed data block, owned by the component they are added to. */
 struct ReceptorComp_t;

@@ -163,9 +163,31 @@ ULONG tkusuario_pulsa(struct Componente_t *comp);
 ULONG tkusuario_pulsa_opcion(struct Componente_t *barra, struct Componente_t *opcion);
 /* Choosing item `indice` of a combo box. */
 ULONG tkusuario_selecciona(struct Componente_t *comp, ULONG indice);
-/* The mouse: slot RATON_* at the component's point x, y, button and TECLA_MOD_* modifiers. */
+/* The mouse, one slot alone: slot RATON_* at the component's point x, y, button and TECLA_MOD_*
+   modifiers. */
 ULONG tkusuario_raton(struct Componente_t *comp, ULONG ranura, ULONG x, ULONG y, ULONG boton,
                       ULONG modificadores);
+/* A click as a person makes it: press (RATON_PULSADO), the focus arriving (event 21) when the
+   component is of a kind that takes it (an edit, check, combo box, button, list or editable
+   rich text) and has not got it, release (RATON_SOLTADO), click (RATON_CLIC), at the point x, y
+   with `boton` and TECLA_MOD_* modifiers. The gesture goes on on its component while that
+   lives, even when a handler took it off the dialog meanwhile (as queued input reaches a window
+   taken off the screen). */
+ULONG tkusuario_clic(struct Componente_t *comp, ULONG x, ULONG y, ULONG boton, ULONG modificadores);
+/* A drag with the left button: press on `desde` at x1, y1, dragged (RATON_ARRASTRADO) on `hasta`
+   at x2, y2 (its own pixels), release there. */
+ULONG tkusuario_arrastra(struct Componente_t *desde, ULONG x1, ULONG y1, struct Componente_t *hasta, ULONG x2,
+                         ULONG y2, ULONG modificadores);
+/* Opening a combo box's list: the focus arrives (event 21) when it has not got it, then the
+   list is open (cajasel_estaDesplegado) until an item is chosen or code closes it. */
+ULONG tkusuario_despliega(struct Componente_t *comp);
+/* The rectangles drawn on a component (toolkit/dibujo.h) and shown now, oldest first: corners
+   x1, y1, x2, y2 and colours; FALSO for an index out of range. And how many rectangles were
+   drawn on it (each erasing draw counts). */
+ULONG tkusuario_num_rectangulos(const struct Componente_t *comp);
+VOBOOL tkusuario_rectangulo(const struct Componente_t *comp, ULONG indice, int32_t esquinas[4], ULONG *color_marco,
+                            ULONG *color_relleno);
+ULONG tkusuario_num_dibujos_rectangulos(const struct Componente_t *comp);
 /* A key: the component's key receptors; Enter and Escape not consumed reach the dialog. */
 ULONG tkusuario_tecla(struct Componente_t *comp, ULONG codigo, ULONG modificadores);
 /* The dialog itself: accepting, cancelling, Escape, the close box, Enter. */

@@ -7,6 +7,7 @@
 #include <plataforma/toolkit.h>
 #include <plataforma/toolkit/usuario.h>
 
+#include <array>
 #include <deque>
 #include <functional>
 #include <string>
@@ -69,16 +70,28 @@ public:
     void teclea(const std::string &ruta, const std::string &texto, Lugar lugar = Lugar::current());
     // Selecting from `inicio` up to `fin` (UTF-16 positions) in an editable rich text.
     void selecciona_texto(const std::string &ruta, ULONG inicio, ULONG fin, Lugar lugar = Lugar::current());
-    // The mouse: slot RATON_* at the component's point x, y with button 1 (left) or 2 (right)
-    // and TECLA_MOD_* modifiers; a double click is a click, then the double click.
+    // The mouse, one slot alone: slot RATON_* at the component's point x, y with button 1 (left)
+    // or 2 (right) and TECLA_MOD_* modifiers; finer gestures are built slot by slot.
     void raton(const std::string &ruta, ULONG ranura, ULONG x = 0, ULONG y = 0, ULONG boton = 1,
                ULONG modificadores = 0, Lugar lugar = Lugar::current());
-    void doble_click(const std::string &ruta, Lugar lugar = Lugar::current())
-    {
-        raton(ruta, RATON_DOBLE_CLIC, 0, 0, 1, 0, lugar);
-    }
+    // A click as a person makes it: press, the focus arriving when the component takes it,
+    // release, click; a double click is a click, then the double click (RATON_DOBLE_CLIC).
+    void clic(const std::string &ruta, ULONG x = 0, ULONG y = 0, ULONG boton = 1, ULONG modificadores = 0,
+              Lugar lugar = Lugar::current());
+    void doble_click(const std::string &ruta, Lugar lugar = Lugar::current());
+    // A left-button drag: press on `desde` at x1, y1, dragged on `hasta` at x2, y2, release there.
+    void arrastra(const std::string &desde, ULONG x1, ULONG y1, const std::string &hasta, ULONG x2, ULONG y2,
+                  ULONG modificadores = 0, Lugar lugar = Lugar::current());
+    // Opens the list of the combo box at `ruta` (the focus arrives first).
+    void despliega(const std::string &ruta, Lugar lugar = Lugar::current());
+    // The rectangles drawn and shown on the component at `ruta` ({x1, y1, x2, y2} each), and how
+    // many were drawn on it.
+    std::vector<std::array<int32_t, 4>> rectangulos(const std::string &ruta, Lugar lugar = Lugar::current()) const;
+    ULONG num_dibujos(const std::string &ruta, Lugar lugar = Lugar::current()) const;
     // A key (a Windows key code: 0x0D Enter, 0x1B Escape) with TECLA_MOD_* modifiers.
     void tecla(const std::string &ruta, ULONG codigo, ULONG modificadores = 0, Lugar lugar = Lugar::current());
+    // A key to the component that has the focus; fails when none has it.
+    void tecla_foco(ULONG codigo, ULONG modificadores = 0, Lugar lugar = Lugar::current());
     // A wizard's own moves: its buttons Next, Previous and Finish, and a click on the button
     // of stage `nombre` in the script the wizard shows ("guion/<nombre>").
     void siguiente(Lugar lugar = Lugar::current()) { pulsa("siguiente", lugar); }
