@@ -72,6 +72,9 @@ struct Imagen_t *imagen_nousar_carga_recurso(imagen_FPtr_recurso func_recurso, U
 struct Imagen_t *imagen_copia(const struct Imagen_t *imagen);
 /* Frees `*imagen` (null tolerated) and clears it. */
 void imagen_destruye(struct Imagen_t **imagen);
+/* The colour (0xRRGGBB) that surrounds the picture. The stand-in reads no pixels: every image
+   answers white, 0xFFFFFF. A null image is reported and answers white too. */
+ULONG imagen_dame_color_fondo_rgb(const struct Imagen_t *imagen);
 
 /* Width and height in pixels of the picture an image shows (for an icon of several sizes,
    its smallest). Either address may be null; a null image is reported and gives 0 by 0. */

@@ -151,6 +151,33 @@ struct Panel_t *pnpanel_ed_texto_simple_u(const WCHAR *etiqueta, const WCHAR *te
    null) receives the edit, borrowed: it lives in the line. */
 struct Panel_t *pnpanel_ed_texto_u(const char *nombre, const WCHAR *etiqueta, WCHAR **dato, ULONG num_caracteres,
                                    struct EditText_t **edit);
+/* A label (8-bit, copied) and a text edit `nombre` bound to `*dato` (written back on acceptance,
+   see nousar_edittext_creaConDato), `ancho` characters wide, as one panel named after the edit
+   (so a path reads "nombre/nombre"). `*ayuda` (when given) is written null; `reservado` and
+   `opcion` are accepted as the callers pass them. The _u form takes a wide label and text. */
+struct Panel_t *nousar_pnlEdit_TextoConAyuda(const char *nombre, const char *etiqueta, ULONG reservado, char **dato,
+                                             ULONG ancho, char **ayuda, VOBOOL opcion);
+struct Panel_t *nousar_pnlEdit_TextoConAyuda_u(const char *nombre, const WCHAR *etiqueta, ULONG reservado,
+                                               WCHAR **dato, ULONG ancho, WCHAR **ayuda, VOBOOL opcion);
+/* A label (8-bit, copied) and a double edit `nombre` bound to `*dato` with its limits, unit code
+   and precision (editdoub_nousar_crea_u), as one panel named after the edit. `*edit` (when
+   given) receives the edit, borrowed; the three reserved words are accepted as passed. */
+struct Panel_t *nousar_pnlEdit_NumeroDouble(const char *nombre, const char *etiqueta, double *dato, double minimo,
+                                            double maximo, ULONG unidades, double precision,
+                                            struct EditDouble_t **edit, ULONG reservado1, ULONG reservado2,
+                                            ULONG reservado3);
+
+/* Returns a new panel "matriz" editing in place the matrix held row after row in `valores`
+   (borrowed; it must outlive the panel): the texts of `etiquetas_columnas` over the columns and
+   of `etiquetas_filas` beside the rows (both borrowed, read now), and a double edit
+   "celda_<fila>_<columna>" for the value at fila x columns + columna, read-only where
+   `editables` (borrowed, read now; a missing flag is editable) holds FALSO. When its data are
+   accepted each editable value goes into `valores` with arr_SetDouble. Counts that do not match
+   the values are reported and give the labels without cells. `opcion` is recorded. */
+struct Panel_t *edmatriz_panel_edicion_matriz_double(const ArrCadena *etiquetas_filas,
+                                                     const ArrCadena *etiquetas_columnas, ArrDouble *valores,
+                                                     const ArrBool *editables, ULONG opcion);
+
 /* The line's label in bold. */
 void pnpanel_ed_set_en_negrita_titulo(struct Panel_t *linea);
 /* Lines one above another with their labels aligned by `alineacion` (taken over; may be null). */

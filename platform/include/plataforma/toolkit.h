@@ -9,6 +9,7 @@
 #include <plataforma/toolkit/receptor.h>
 #include <plataforma/toolkit/controles.h>
 #include <plataforma/toolkit/lista.h>
+#include <plataforma/toolkit/listab.h>
 #include <plataforma/toolkit/rtftext.h>
 #include <plataforma/toolkit/dialogo.h>
 #include <plataforma/toolkit/menu.h>

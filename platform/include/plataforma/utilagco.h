@@ -1,5 +1,6 @@
-/* Array code-generation library: composed lower-case C names, C string literals, and the C
-   definitions of constant arrays written into an output context of the text-output library.
+/* Array code-generation library: composed lower-case C names, C string literals, valid C
+   identifiers, and the C definitions of constant arrays written into an output context of the
+   text-output library.
 
    A definition is a function without arguments that returns a new array, written one line
    per element (i from 0):
@@ -39,6 +40,13 @@ char *utilagco_nombre_compuesto_en_minusculas(const char *a, const char *b);
    escapes, and a "?" that follows a "?" and precedes one of =(/)'<!>- as \?. Freed with
    vemostr_destruye. */
 char *utilagco_escapa_literal_c(const char *texto);
+
+/* CIERTO when `texto` (required) is a valid C identifier: an ASCII letter or "_", then letters,
+   digits or "_", and not a keyword of C (C11 and C23). */
+VOBOOL utilagco_es_identificador_valido_c(const char *texto);
+/* Returns a new wide text saying that `texto` (required; 8-bit) is not a valid C identifier,
+   freed with widestr_destruye. */
+WCHAR *utilagco_mensaje_identificador_no_valido_u(const char *texto);
 
 /* Writes the definition of the doubles of `valores` under the C name `nombre`: whole lines
    with `escribe_linea`, the first in pieces with `escribe_texto`; `comprueba_valor` (may be

@@ -63,6 +63,12 @@ Imagen_t *de_color(ULONG ancho, ULONG alto, ULONG rgb)
 
 extern "C" {
 
+ULONG imagen_dame_color_fondo_rgb(const struct Imagen_t *imagen)
+{
+    VO_ASSERT_NO_NULL(imagen);
+    return 0xFFFFFFu;
+}
+
 struct Imagen_t *imagen_copia(const struct Imagen_t *imagen)
 {
     if (imagen == nullptr) {

@@ -7,6 +7,7 @@
 
 // Lines reach their label through the toolkit's model.
 #include "../toolkit/modelo.h"
+#include "../toolkit/textos.h"
 
 #include <initializer_list>
 
@@ -59,6 +60,44 @@ struct Panel_t *pnpanel_ed_texto_u(const char *nombre, const WCHAR *etiqueta, WC
     if (edit != nullptr)
         *edit = e;
     return linea(etiqueta, edittext_getComp(e));
+}
+
+struct Panel_t *nousar_pnlEdit_TextoConAyuda(const char *nombre, const char *etiqueta, ULONG reservado, char **dato,
+                                             ULONG ancho, char **ayuda, VOBOOL opcion)
+{
+    (void)reservado;
+    (void)opcion;
+    if (ayuda != nullptr)
+        *ayuda = nullptr;
+    EditText_t *e = nousar_edittext_creaConDato(nombre, dato, 65535);
+    comp_setDimMinimaExigida(edittext_getComp(e), pnpaleta_ancho_font_px(ancho), 0);
+    return linea(tk::de_8bit(etiqueta).c_str(), edittext_getComp(e));
+}
+
+struct Panel_t *nousar_pnlEdit_TextoConAyuda_u(const char *nombre, const WCHAR *etiqueta, ULONG reservado,
+                                               WCHAR **dato, ULONG ancho, WCHAR **ayuda, VOBOOL opcion)
+{
+    (void)reservado;
+    (void)opcion;
+    if (ayuda != nullptr)
+        *ayuda = nullptr;
+    EditText_t *e = nousar_edittext_creaConDato_u(nombre, dato, 65535);
+    comp_setDimMinimaExigida(edittext_getComp(e), pnpaleta_ancho_font_px(ancho), 0);
+    return linea(etiqueta, edittext_getComp(e));
+}
+
+struct Panel_t *nousar_pnlEdit_NumeroDouble(const char *nombre, const char *etiqueta, double *dato, double minimo,
+                                            double maximo, ULONG unidades, double precision,
+                                            struct EditDouble_t **edit, ULONG reservado1, ULONG reservado2,
+                                            ULONG reservado3)
+{
+    (void)reservado1;
+    (void)reservado2;
+    (void)reservado3;
+    EditDouble_t *e = editdoub_nousar_crea_u(nombre, dato, minimo, maximo, precision, unidades, nullptr, 65535);
+    if (edit != nullptr)
+        *edit = e;
+    return linea(tk::de_8bit(etiqueta).c_str(), editdoub_getComp(e));
 }
 
 void pnpanel_ed_set_en_negrita_titulo(struct Panel_t *linea_)

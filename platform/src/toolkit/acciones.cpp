@@ -5,6 +5,7 @@
 
 #include "datos.h"
 #include "eventos.h"
+#include "listab_interna.h"
 #include "modal.h"
 
 #include <plataforma/asercion.h>
@@ -250,6 +251,8 @@ ULONG escribe(Componente_t *comp, const std::u16string &texto)
         longitud_maxima = static_cast<EditULong_t *>(comp)->longitud_maxima;
         break;
     case Tipo::EditDouble:
+        if (static_cast<EditDouble_t *>(comp)->solo_lectura)
+            return TKUSUARIO_SOLO_LECTURA;
         longitud_maxima = static_cast<EditDouble_t *>(comp)->longitud_maxima;
         break;
     default:
@@ -267,7 +270,10 @@ ULONG escribe(Componente_t *comp, const std::u16string &texto)
     if (comp->tipo == Tipo::EditULong)
         static_cast<EditULong_t *>(comp)->numero_previo = editulon_getNumero(static_cast<EditULong_t *>(comp));
     comp->texto = texto;
-    lanza_comp(comp, COMP_EVENTO_CAMBIO_DATOS);
+    if (comp->tipo == Tipo::EditTexto)
+        lanza_cambio_texto(static_cast<EditText_t *>(comp));
+    if (!comp->muerto)
+        lanza_comp(comp, COMP_EVENTO_CAMBIO_DATOS);
     return TKUSUARIO_HECHO;
 }
 
@@ -275,6 +281,8 @@ ULONG selecciona(Componente_t *comp, ULONG indice)
 {
     if (ULONG motivo = alcance(comp); motivo != TKUSUARIO_HECHO)
         return motivo;
+    if (ListaTabulada_t *lista = como_listab(comp))
+        return selecciona_linea_usuario(lista, indice);
     if (comp->tipo != Tipo::CajaSel)
         return TKUSUARIO_OTRA_CLASE;
     auto *caja = static_cast<CajaSel_t *>(comp);

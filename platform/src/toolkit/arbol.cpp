@@ -103,6 +103,8 @@ const char *nombre_tipo(Tipo tipo)
     case Tipo::TextoRico: return "texto_rico";
     case Tipo::Documento: return "documento";
     case Tipo::Enlace: return "enlace";
+    case Tipo::ListaTabulada: return "lista_tabulada";
+    case Tipo::ListaDoubles: return "lista_doubles";
     }
     return "?";
 }

@@ -145,7 +145,8 @@ void linea(std::ostringstream &os, const Componente_t *c, int nivel)
         os << " desactivado";
     if (!c->visible || capa_oculta(c))
         os << " oculto";
-    if (c->tipo == tk::Tipo::EditTexto && static_cast<const EditText_t *>(c)->solo_lectura)
+    if ((c->tipo == tk::Tipo::EditTexto && static_cast<const EditText_t *>(c)->solo_lectura) ||
+        (c->tipo == tk::Tipo::EditDouble && static_cast<const EditDouble_t *>(c)->solo_lectura))
         os << " solo_lectura";
     os << "\n";
     os << c->describe_contenido(nivel + 1);
@@ -198,6 +199,15 @@ std::string describe(const Dialogo_t *dialogo)
 }
 
 }  // namespace
+
+extern "C" char *tkusuario_describe_componente(const struct Componente_t *comp)
+{
+    if (comp == nullptr)
+        return cad_copia_cadena("(no component)\n");
+    std::ostringstream os;
+    linea(os, comp, 0);
+    return cad_copia_cadena(os.str().c_str());
+}
 
 extern "C" char *tkusuario_describe(const struct Dialogo_t *dialogo)
 {

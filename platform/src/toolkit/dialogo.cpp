@@ -300,6 +300,19 @@ VOBOOL dialogo_finalizar(struct Dialogo_t *dialogo, VOBOOL aceptar, VOBOOL sin_c
     return CIERTO;
 }
 
+void dialogo_procesaCierre(struct Dialogo_t *dialogo)
+{
+    if (PRESENTE(dialogo) == nullptr || !tk::esta_vivo(dialogo) || dialogo->estado != tk::Estado::Abierto)
+        return;
+    tk::Despacho despacho(dialogo);
+    if (tk::lanza_ventana(dialogo, VENT_EVENTO_CIERRE))
+        return;
+    if (dialogo->aspa_acepta)
+        tk::acepta(dialogo, 1);
+    else
+        tk::cancela(dialogo);
+}
+
 VOBOOL dialogo_esModeless(const struct Dialogo_t *dialogo)
 {
     return dialogo != nullptr && dialogo->modeless ? CIERTO : FALSO;

@@ -77,7 +77,7 @@ ULONG comp_getTipoComponente(const struct Componente_t *comp)
     case tk::Tipo::CajaSel:
         return COMP_TIPO_CAJASEL;
     case tk::Tipo::EditTexto:
-        return COMP_TIPO_EDIT;
+        return dynamic_cast<const tk::AreaTexto *>(comp) != nullptr ? COMP_TIPO_EDIT_MULTILINEA : COMP_TIPO_EDIT;
     case tk::Tipo::EditULong:
         return COMP_TIPO_EDIT_ULONG;
     case tk::Tipo::EditDouble:
@@ -85,6 +85,8 @@ ULONG comp_getTipoComponente(const struct Componente_t *comp)
     case tk::Tipo::Check:
         return COMP_TIPO_CHECK;
     case tk::Tipo::Lista:
+    case tk::Tipo::ListaTabulada:
+    case tk::Tipo::ListaDoubles:
         return COMP_TIPO_LISTA;
     case tk::Tipo::Boton:
         return COMP_TIPO_BOTON;

@@ -105,6 +105,46 @@ std::u16string texto_double(double v)
 
 }  // namespace
 
+namespace tk {
+
+EditDouble_t *edit_double_libre(const char *nombre, double valor, double minimo, double maximo, double precision,
+                                ULONG unidades)
+{
+    auto *edit = new EditDouble_t(nombre, nullptr);
+    edit->minimo = minimo;
+    edit->maximo = maximo;
+    edit->precision = precision;
+    edit->unidades = unidades;
+    edit->texto = texto_double(valor);
+    return edit;
+}
+
+AreaTexto::AreaTexto(const char *n, ULONG f, ULONG c, ULONG o)
+    : EditText_t(n, nullptr, nullptr, 65535), filas(f), columnas(c), opcion(o)
+{
+    solo_lectura = true;
+}
+
+std::string AreaTexto::atributos_descritos() const
+{
+    return " area=" + std::to_string(filas) + "x" + std::to_string(columnas);
+}
+
+void lanza_cambio_texto(EditText_t *edit)
+{
+    Despacho despacho(edit);
+    EventoComp_t evento{COMP_EVENTO_CAMBIO_DATOS, edit, dialogo_de(edit)};
+    size_t n = edit->rcp_cambio.size();
+    for (size_t i = 0; i < n && i < edit->rcp_cambio.size() && !edit->muerto; ++i) {
+        ReceptorComp_t *r = edit->rcp_cambio[i].get();
+        EventoComp_t copia = evento;
+        if (r->manejador != nullptr)
+            r->manejador(&copia, r->bloque.bloque);
+    }
+}
+
+}  // namespace tk
+
 EditULong_t::EditULong_t(const char *n, ULONG *d) : Componente_t(tk::Tipo::EditULong, n), dato(d)
 {
     texto = texto_ulong(d != nullptr ? *d : 0);
@@ -195,7 +235,12 @@ void pon_texto(Componente_t *comp, std::u16string texto, VOBOOL con_aviso)
 {
     ++comp->valores_por_codigo;
     comp->texto = std::move(texto);
-    if (con_aviso != FALSO)
+    if (con_aviso == FALSO)
+        return;
+    tk::Despacho despacho(comp);
+    if (comp->tipo == tk::Tipo::EditTexto)
+        tk::lanza_cambio_texto(static_cast<EditText_t *>(comp));
+    if (!comp->muerto)
         tk::lanza_comp(comp, COMP_EVENTO_CAMBIO_DATOS);
 }
 
@@ -333,6 +378,23 @@ struct EditDouble_t *editdoub_nousar_crea_u(const char *nombre, double *dato, do
     edit->longitud_maxima = longitud_maxima;
     edit->texto = texto_double(dato != nullptr ? *dato : 0.0);
     return edit;
+}
+
+struct Componente_t *edittext_creaAreaTextoSoloLectura_u(const char *nombre, const WCHAR *texto, ULONG filas,
+                                                         ULONG columnas, ULONG opcion)
+{
+    auto *area = new tk::AreaTexto(nombre, filas, columnas, opcion);
+    area->texto = tk::de_wide(texto);
+    return area;
+}
+
+void edittext_anadeReceptorCambio(struct EditText_t *edit, struct ReceptorComp_t *receptor)
+{
+    std::unique_ptr<ReceptorComp_t> propio(receptor);
+    VO_ASSERT_NO_NULL(receptor);
+    if (PRESENTE(edit) == nullptr || receptor == nullptr)
+        return;
+    edit->rcp_cambio.push_back(std::move(propio));
 }
 
 struct Componente_t *editdoub_getComp(struct EditDouble_t *edit)

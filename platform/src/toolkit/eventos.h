@@ -89,6 +89,9 @@ bool lanza_raton(Componente_t *comp, ULONG ranura, ULONG x, ULONG y, ULONG boton
 // Answers whether the dialog has receptors of that window event.
 bool lanza_ventana(Dialogo_t *dialogo, ULONG codigo);
 
+// The change receptors of a text edit (edittext_anadeReceptorCambio), before its event 20.
+void lanza_cambio_texto(EditText_t *edit);
+
 // Raises event 4 (first showing) on each component of the tree that is now visible and has
 // not had it, parents first.
 void muestra_nuevos(Componente_t *raiz);

@@ -35,6 +35,8 @@ enum class Tipo {
     TextoRico,  // an editable rich text
     Documento,  // a document shown by a viewer (plataforma/docuobj.h)
     Enlace,     // a linked text inside a shown document
+    ListaTabulada,  // a tabulated line list (plataforma/toolkit/listab.h)
+    ListaDoubles,   // an editable list of doubles bound to an ArrDouble
 };
 // Kind name used by describe and the refresh counters ("panel", "edit"...).
 const char *nombre_tipo(Tipo tipo);
@@ -412,9 +414,23 @@ struct EditText_t : Componente_t {
     WCHAR **dato16;
     ULONG longitud_maxima;
     bool solo_lectura = false;
+    // Run on every change of its text by the user, before event 20 (edittext_anadeReceptorCambio).
+    std::vector<std::unique_ptr<ReceptorComp_t>> rcp_cambio;
     void escribe_vinculo() override;
     std::string valor_descrito() const override;
 };
+
+namespace tk {
+// A text area of several lines (edittext_creaAreaTextoSoloLectura_u): bound to nothing,
+// read-only until its caller says otherwise.
+struct AreaTexto : EditText_t {
+    AreaTexto(const char *nombre, ULONG filas, ULONG columnas, ULONG opcion);
+    ULONG filas;
+    ULONG columnas;
+    ULONG opcion;  // recorded
+    std::string atributos_descritos() const override;
+};
+}  // namespace tk
 
 struct EditULong_t : Componente_t {
     EditULong_t(const char *nombre, ULONG *dato);
@@ -442,6 +458,7 @@ struct EditDouble_t : Componente_t {
     ULONG unidades = 145;
     std::u16string nombre_valor;
     ULONG longitud_maxima = 65535;
+    bool solo_lectura = false;
     bool numero(double &valor) const;
     bool valor_aceptable() const override;
     void escribe_vinculo() override;
@@ -584,6 +601,11 @@ struct Dialogo_t : Componente_t {
 };
 
 namespace tk {
+
+// A double edit bound to nothing, showing `valor`: its owner reads it when its data are
+// accepted.
+EditDouble_t *edit_double_libre(const char *nombre, double valor, double minimo, double maximo, double precision,
+                                ULONG unidades);
 
 // Casts from a handle, checking the kind; null (reported) when it is not one.
 Panel_t *como_panel(Componente_t *comp);

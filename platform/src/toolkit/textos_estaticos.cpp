@@ -80,6 +80,14 @@ struct StText_t *sttext_getStText(struct Componente_t *comp)
     return es_texto ? static_cast<StText_t *>(comp) : nullptr;
 }
 
+struct Componente_t *sttext_lineaHorizontal(ULONG reservado)
+{
+    (void)reservado;
+    auto *linea = new Componente_t(tk::Tipo::Separador, "linea_horizontal");
+    linea->puede_foco = false;
+    return linea;
+}
+
 void sttext_setTipoLetra(struct StText_t *texto, ULONG tipo_letra)
 {
     VO_ASSERT_NO_NULL(texto);

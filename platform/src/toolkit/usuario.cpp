@@ -4,6 +4,7 @@
 #include <plataforma/toolkit/usuario.h>
 
 #include "acciones.h"
+#include "divisor.h"
 #include "modal.h"
 #include "modelo.h"
 
@@ -262,6 +263,14 @@ VOBOOL tkusuario_detalle(const struct Componente_t *comp, tkusuario_detalle_t *d
         detalle->imagen_fondo = p->imagen_fondo;
         detalle->con_borde = p->borde_panel ? CIERTO : FALSO;
         detalle->margen_entre_celdas = p->margen_entre_celdas;
+    }
+    detalle->borde_componente = comp->con_borde ? CIERTO : FALSO;
+    detalle->tipo_borde = comp->tipo_borde;
+    detalle->modo_divisor = VO_ULONG_NINGUNO;
+    if (const auto *d = dynamic_cast<const tk::Divisor *>(comp)) {
+        detalle->modo_divisor = d->modo;
+        detalle->tamano_divisor[0] = d->ancho;
+        detalle->tamano_divisor[1] = d->alto;
     }
     return CIERTO;
 }

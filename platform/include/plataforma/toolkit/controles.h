@@ -27,6 +27,15 @@ const WCHAR *edittext_getTextoActualEdicion_u(struct Componente_t *comp);
 void edittext_setTextoConAviso(struct EditText_t *edit, const char *texto, VOBOOL con_aviso);
 void edittext_setTextoConAviso_u(struct EditText_t *edit, const WCHAR *texto, VOBOOL con_aviso);
 
+/* Returns the component of a new text area `nombre` of `filas` x `columnas` characters showing
+   `texto` (copied), bound to nothing and read-only until edittext_setSoloLectura says otherwise;
+   `opcion` is recorded. What the user types is read with edittext_getTextoActualEdicion_u. */
+struct Componente_t *edittext_creaAreaTextoSoloLectura_u(const char *nombre, const WCHAR *texto, ULONG filas,
+                                                         ULONG columnas, ULONG opcion);
+/* Takes `receptor` over: it runs on every change of the edit's text by the user, before event
+   20; the event's component is the edit. */
+void edittext_anadeReceptorCambio(struct EditText_t *edit, struct ReceptorComp_t *receptor);
+
 /* Number edits bound to `*dato` (borrowed). A text that is not a number, or (with
    `con_limites` 1) a value outside `minimo` to `maximo`, is refused when the dialog is accepted,
    which then stays open. `unidades` is a unit-conversion code (145:
@@ -136,6 +145,10 @@ struct Componente_t *sttext_creaNegritaConJustificacion_u(const WCHAR *texto, UL
 struct Componente_t *sttext_creaIcono(struct Imagen_t *imagen);
 /* A picture component named `nombre` (copied) showing `imagen` (taken over; may be null). */
 struct Componente_t *areaimg_crea(const char *nombre, struct Imagen_t *imagen);
+/* A horizontal separator line, "linea_horizontal"; `reservado` is 0. */
+struct Componente_t *sttext_lineaHorizontal(ULONG reservado);
+/* `imagen` (taken over; the old one is destroyed) as the background picture of `panel`. */
+void areaimg_pon_imagen_de_fondo_a_panel(struct Panel_t *panel, struct Imagen_t *imagen);
 struct StText_t *sttext_getStText(struct Componente_t *comp);
 void sttext_establaceAnchoMaximo(struct StText_t *texto, ULONG ancho);
 /* The font `tipo_letra` (the toolkit's kinds of font, recorded). */

@@ -128,6 +128,10 @@ void dialogo_abrir(struct Dialogo_t *dialogo);
    `sin_comprobar` is 1, then the data written back) or cancelling; 1 when it closed. */
 VOBOOL dialogo_finalizar(struct Dialogo_t *dialogo, VOBOOL aceptar, VOBOOL sin_comprobar);
 
+/* Closes an open dialog as its close box would (accepting or cancelling by its own rule); a
+   dialog already closed is left as it is. */
+void dialogo_procesaCierre(struct Dialogo_t *dialogo);
+
 VOBOOL dialogo_esModeless(const struct Dialogo_t *dialogo);
 /* Whether the dialog has not been destroyed: for a caller that keeps a dialog across a modal
    run, in which a handler may destroy it. Null answers 0. */

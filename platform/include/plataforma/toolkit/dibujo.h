@@ -27,7 +27,7 @@ void comp_coordenadasComponenteAPantalla(const struct Componente_t *comp, int32_
 #define COMP_TIPO_BOTON 8u
 #define COMP_TIPO_TEXTO 9u
 #define COMP_TIPO_IMAGEN 10u
-#define COMP_TIPO_EDIT_MULTILINEA 11u /* uses the arrow keys itself (none made headless) */
+#define COMP_TIPO_EDIT_MULTILINEA 11u /* a text area; uses the arrow keys itself */
 #define COMP_TIPO_MENU 12u
 #define COMP_TIPO_TOOLBAR 13u
 #define COMP_TIPO_RTF 14u           /* read-only rich text; uses the arrow keys itself */

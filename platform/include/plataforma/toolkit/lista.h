@@ -49,6 +49,19 @@ struct Lista_t *lista_nousar_creaArrCadenau(const char *id, const WCHAR *titulo_
                                             ULONG reservado1, ULONG reservado2, ULONG ancho, ULONG alto,
                                             ULONG reservado3, ULONG reservado4, ULONG reservado5,
                                             ULONG reservado6);
+/* Returns the component of a new editable list of doubles named `nombre`, titled `titulo`
+   (copied): a column of double edits "valor_<i>", one per value of `valores` (borrowed; it must
+   outlive the list), each refusing a value below `minimo` or above `maximo` by more than
+   `precision`. The count is fixed: no value is added or removed. When the list's data are
+   accepted each value is written into `valores` with arr_SetDouble. `unidades`, `ancho`, `alto`
+   and `opcion` are recorded; `*lista` (may be null) receives the list. A null array is
+   reported and gives an empty list. */
+struct Componente_t *lista_creaArrDouble(const char *nombre, const char *titulo, ArrDouble *valores, double minimo,
+                                         double maximo, double precision, ULONG unidades, ULONG ancho, ULONG alto,
+                                         VOBOOL opcion, struct Lista_t **lista);
+/* The list is never sorted, whatever else asks (recorded). */
+void lista_setNoOrdenableForzado(struct Lista_t *lista);
+
 /* Borrowed: the list's component, and the dialog that shows it (or null). */
 struct Componente_t *lista_getComp(struct Lista_t *lista);
 struct Dialogo_t *lista_getDialogo(struct Lista_t *lista);

@@ -65,6 +65,9 @@ void panel_setEnProp(struct Panel_t *panel, struct Panel_t *hijo, double proporc
 /* Appends a divider the user may move between the children placed before and after it in a
    proportion layout (a separator "panel_movil" that takes no share, recorded). */
 void panel_anadePanelMovil(struct Panel_t *panel);
+/* The same divider with its mode and sizes, recorded (VO_ULONG_NINGUNO: the toolkit's);
+   `reservado` is 0. */
+void panel_anadePanelMovilEx(struct Panel_t *panel, ULONG modo, ULONG ancho, ULONG alto, ULONG reservado);
 
 /* Placement data, recorded for queries and printing. */
 void panel_setVisible(struct Panel_t *panel, VOBOOL visible);
@@ -83,6 +86,7 @@ void panel_setMarco(struct Panel_t *panel, ULONG ancho);
 void panel_setSeparacionColumna(struct Panel_t *panel, ULONG columna, ULONG antes, ULONG despues);
 /* The same for row `fila`. */
 void panel_setSeparacionFila(struct Panel_t *panel, ULONG fila, ULONG antes, ULONG despues);
+
 
 /* Layers. */
 void dispcapa_muestraCapa(struct Panel_t *panel, ULONG capa);

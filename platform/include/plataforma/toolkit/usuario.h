@@ -104,6 +104,13 @@ typedef struct tkusuario_detalle_t {
     ULONG scroll[2];               /*   and the position it is scrolled to */
     VOBOOL con_borde;              /* panel_setBorde was applied */
     ULONG margen_entre_celdas;     /* panel_set_margen_entre_celdas, or VO_ULONG_NINGUNO */
+    /* Any component. */
+    VOBOOL borde_componente;       /* comp_setBorde (CIERTO until cleared) */
+    ULONG tipo_borde;              /* comp_setTipoBorde (0 unless set) */
+    /* A movable divider made by panel_anadePanelMovilEx: its mode and sizes (VO_ULONG_NINGUNO,
+       and zeros, for any other component). */
+    ULONG modo_divisor;
+    ULONG tamano_divisor[2];
 } tkusuario_detalle_t;
 /* Fills `*detalle`; FALSO (and zeros) for a null component. */
 VOBOOL tkusuario_detalle(const struct Componente_t *comp, tkusuario_detalle_t *detalle);
@@ -142,6 +149,10 @@ ULONG tkusuario_estilo_adicional(const struct Componente_t *comp);
 /* The dialog as an indented text tree (identifier, title, kind and flags; its buttons; one line
    per component). A new UTF-8 text, freed with vemostr_destruye; null gives "(no dialog)". */
 char *tkusuario_describe(const struct Dialogo_t *dialogo);
+
+/* One component and what it holds, as describe prints it inside a dialog (from depth 0): a new
+   UTF-8 text, freed with vemostr_destruye; null gives "(no component)". */
+char *tkusuario_describe_componente(const struct Componente_t *comp);
 
 /* The user's actions. Each answers TKUSUARIO_HECHO when done, else why it could not be done;
    every receptor has run when it returns. Accepting is done even when a may-finish check keeps

@@ -19,7 +19,8 @@ class Lista;
 
 // An open dialog as a script sees it. Components are named by their 8-bit names, with a path
 // for nesting ("tabla/celda_2_3": a "celda_2_3" inside the first "tabla"; "@1,3/chk": a "chk"
-// inside what stands at row 1, column 3 of the first grid or table layout); the dialog's own
+// inside what stands at row 1, column 3 of the first grid or table layout; "aux#2": the second
+// "aux" in tree order); the dialog's own
 // buttons are "aceptar", "cancelar", "si", "no", "boton1".."boton3", "ayuda", "anterior",
 // "siguiente", "finalizar". An action that cannot be done (no such component, disabled,
 // hidden, read-only, a text too long for its edit, the dialog closed, disabled or under a
