@@ -9,7 +9,9 @@
 #include "pnselele_interno.h"
 
 #include <string>
+#include <string_view>
 #include <unordered_map>
+#include <vector>
 
 namespace pnselele {
 
@@ -100,22 +102,25 @@ WCHAR *i_hay_referencia_repetida(struct Lista_t *lista)
 {
     // How often each (group, text) of the checked rows occurs; the first checked row in list
     // order whose pair occurs twice is the answer, found in linear time.
-    std::unordered_map<std::u16string, ULONG> veces;
-    auto clave = [](const i_datos_fila_t *fila) {
-        std::u16string k(2, u'\0');
-        k[0] = static_cast<char16_t>(fila->ind_grupo >> 16);
-        k[1] = static_cast<char16_t>(fila->ind_grupo & 0xFFFFu);
-        return k + (fila->texto != nullptr ? fila->texto : u"");
-    };
+    std::vector<std::u16string> claves;
+    std::vector<const i_datos_fila_t *> marcadas;
     ULONG num = i_num_filas_lista(lista);
-    for (ULONG i = 0; i < num; ++i)
-        if (const i_datos_fila_t *fila = i_fila_lista(lista, i); fila != nullptr && fila->seleccionado == CIERTO)
-            ++veces[clave(fila)];
     for (ULONG i = 0; i < num; ++i) {
         const i_datos_fila_t *fila = i_fila_lista(lista, i);
-        if (fila != nullptr && fila->seleccionado == CIERTO && veces[clave(fila)] > 1)
-            return widestr_copia(fila->texto != nullptr ? fila->texto : u"");
+        if (fila == nullptr || fila->seleccionado != CIERTO)
+            continue;
+        std::u16string clave(2, u'\0');
+        clave[0] = static_cast<char16_t>(fila->ind_grupo >> 16);
+        clave[1] = static_cast<char16_t>(fila->ind_grupo & 0xFFFFu);
+        claves.push_back(clave + (fila->texto != nullptr ? fila->texto : u""));
+        marcadas.push_back(fila);
     }
+    std::unordered_map<std::u16string_view, ULONG> veces;
+    for (const std::u16string &clave : claves)
+        ++veces[clave];
+    for (size_t i = 0; i < claves.size(); ++i)
+        if (veces[claves[i]] > 1)
+            return widestr_copia(marcadas[i]->texto != nullptr ? marcadas[i]->texto : u"");
     return nullptr;
 }
 
