@@ -281,6 +281,11 @@ std::string contenido_rtf(const Componente_t *comp)
     return toma(tkusuario_contenido_rtftext(comp));
 }
 
+std::string resaltado(const Componente_t *comp)
+{
+    return toma(tkusuario_resaltado(comp));
+}
+
 void Dialogo::raton(const std::string &ruta, ULONG ranura, ULONG x, ULONG y, ULONG boton, ULONG modificadores,
                     Lugar lugar)
 {

@@ -11,6 +11,7 @@
 #include <plataforma/toolkit/lista.h>
 #include <plataforma/toolkit/listab.h>
 #include <plataforma/toolkit/rtftext.h>
+#include <plataforma/toolkit/editsint.h>
 #include <plataforma/toolkit/dialogo.h>
 #include <plataforma/toolkit/menu.h>
 #include <plataforma/toolkit/paleta.h>

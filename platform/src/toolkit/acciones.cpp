@@ -331,6 +331,7 @@ bool toma_foco(const Componente_t *comp)
     case Tipo::Boton:
     case Tipo::Lista:
     case Tipo::TextoRico:
+    case Tipo::EditorSintaxis:
         return true;
     default:
         return false;

@@ -101,6 +101,7 @@ const char *nombre_tipo(Tipo tipo)
     case Tipo::Lista: return "lista";
     case Tipo::RichText: return "rtf";
     case Tipo::TextoRico: return "texto_rico";
+    case Tipo::EditorSintaxis: return "editor_sintaxis";
     case Tipo::Documento: return "documento";
     case Tipo::Enlace: return "enlace";
     case Tipo::ListaTabulada: return "lista_tabulada";

@@ -84,6 +84,7 @@ bool es_parada_tab(const Componente_t *comp)
     case Tipo::Lista:
     case Tipo::RichText:
     case Tipo::TextoRico:
+    case Tipo::EditorSintaxis:
         return comp->parada_tab;
     default:
         return false;
@@ -269,6 +270,11 @@ void comp_setTexto(struct Componente_t *comp, const char *texto)
 {
     if (!PRESENTE(comp))
         return;
+    // A rich text's text is its runs' (rtftext_setTexto): set alone it would lose them.
+    bool es_rtf = tk::es_texto_rico(comp->tipo);
+    VO_ASSERT(!es_rtf);
+    if (es_rtf)
+        return;
     ++comp->valores_por_codigo;
     comp->texto = tk::de_8bit(texto);
 }
@@ -278,7 +284,7 @@ void comp_setTexto_u(struct Componente_t *comp, const WCHAR *texto)
     if (!PRESENTE(comp))
         return;
     // A rich text's text is its runs' (rtftext_setTexto): set alone it would lose them.
-    bool es_rtf = comp->tipo == tk::Tipo::RichText || comp->tipo == tk::Tipo::TextoRico;
+    bool es_rtf = tk::es_texto_rico(comp->tipo);
     VO_ASSERT(!es_rtf);
     if (es_rtf)
         return;

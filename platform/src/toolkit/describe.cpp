@@ -106,7 +106,8 @@ void linea(std::ostringstream &os, const Componente_t *c, int nivel)
     }
     // Edits print their text as their value, an editable rich text among its attributes.
     bool es_edit = c->tipo == tk::Tipo::EditTexto || c->tipo == tk::Tipo::EditULong ||
-                   c->tipo == tk::Tipo::EditDouble || c->tipo == tk::Tipo::TextoRico;
+                   c->tipo == tk::Tipo::EditDouble || c->tipo == tk::Tipo::TextoRico ||
+                   c->tipo == tk::Tipo::EditorSintaxis;
     if (!es_edit && !c->texto.empty())
         os << " texto=" << entre_comillas(c->texto);
     if (c->imagen != nullptr)

@@ -103,6 +103,7 @@ ULONG comp_getTipoComponente(const struct Componente_t *comp)
     case tk::Tipo::Separador:
         return COMP_TIPO_SEPARADOR;
     case tk::Tipo::TextoRico:
+    case tk::Tipo::EditorSintaxis:  // a rich text of its own kind
         return COMP_TIPO_TEXTO_RICO;
     case tk::Tipo::Documento:
         return COMP_TIPO_DOCUMENTO;

@@ -260,6 +260,19 @@ struct EditText_t *nousar_edittext_creaConDato_u(const char *nombre, WCHAR **dat
     return new EditText_t(nombre, nullptr, dato, longitud_maxima);
 }
 
+struct Componente_t *edittext_creaSoloLectura(const char *nombre, const char *texto, ULONG num_caracteres)
+{
+    return edittext_creaSoloLectura_u(nombre, tk::de_8bit(texto).c_str(), num_caracteres);
+}
+
+struct Componente_t *edittext_creaSoloLectura_u(const char *nombre, const WCHAR *texto, ULONG num_caracteres)
+{
+    auto *edit = new EditText_t(nombre, nullptr, nullptr, num_caracteres);
+    edit->texto = tk::de_wide(texto);
+    edit->solo_lectura = true;
+    return edit;
+}
+
 struct Componente_t *edittext_getComp(struct EditText_t *edit)
 {
     return PRESENTE(edit);

@@ -265,10 +265,10 @@ void arbmenu_destruye(struct ArbMenu_t **menu)
     *menu = nullptr;
 }
 
-struct Componente_t *toolbar_creaEx(const char *nombre, ULONG estilo, VOBOOL vertical, ULONG margen)
+struct Componente_t *toolbar_creaEx(const char *nombre, ULONG estilo, VOBOOL opcion, ULONG margen)
 {
     (void)estilo;
-    (void)vertical;
+    (void)opcion;
     (void)margen;
     return new tk::Toolbar(nombre);
 }

@@ -33,6 +33,7 @@ enum class Tipo {
     Lista,
     RichText,   // a read-only rich text
     TextoRico,  // an editable rich text
+    EditorSintaxis,  // a syntax editor or reader: a rich text of plain 8-bit text (editsint.h)
     Documento,  // a document shown by a viewer (plataforma/docuobj.h)
     Enlace,     // a linked text inside a shown document
     ListaTabulada,  // a tabulated line list (plataforma/toolkit/listab.h)
@@ -40,6 +41,11 @@ enum class Tipo {
 };
 // Kind name used by describe and the refresh counters ("panel", "edit"...).
 const char *nombre_tipo(Tipo tipo);
+// The kinds whose object is an RTFText_t.
+inline bool es_texto_rico(Tipo tipo)
+{
+    return tipo == Tipo::RichText || tipo == Tipo::TextoRico || tipo == Tipo::EditorSintaxis;
+}
 
 enum class TipoDisposicion {
     CajaHorizontal,

@@ -66,7 +66,12 @@ void copia_posicion(tk::Aspecto &a, tk::Posicion posicion, uint16_t activo)
 }  // namespace
 
 RTFText_t::RTFText_t(const char *n, bool es_editable)
-    : Componente_t(es_editable ? tk::Tipo::TextoRico : tk::Tipo::RichText, n), modelo(texto), editable(es_editable)
+    : RTFText_t(es_editable ? tk::Tipo::TextoRico : tk::Tipo::RichText, n, es_editable)
+{
+}
+
+RTFText_t::RTFText_t(tk::Tipo tipo, const char *n, bool es_editable)
+    : Componente_t(tipo, n), modelo(texto), editable(es_editable)
 {
     puede_foco = es_editable;
 }
@@ -174,7 +179,7 @@ struct RTFText_t *rtftext_getRTFText(struct Componente_t *comp)
     VO_ASSERT_NO_NULL(comp);
     if (comp == nullptr)
         return nullptr;
-    bool es_rtf = comp->tipo == tk::Tipo::RichText || comp->tipo == tk::Tipo::TextoRico;
+    bool es_rtf = tk::es_texto_rico(comp->tipo);
     VO_ASSERT(es_rtf);
     return es_rtf ? static_cast<RTFText_t *>(comp) : nullptr;
 }

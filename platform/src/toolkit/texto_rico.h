@@ -53,6 +53,13 @@ public:
     bool selecciona(ULONG a, ULONG b);
     std::u16string texto_seleccionado() const { return texto_.substr(inicio_, fin_ - inicio_); }
     Recorte recorte() const;
+    // The line (paragraph) of `posicion` and its place in it, both from 0.
+    void linea_y_columna(ULONG posicion, ULONG &linea, ULONG &columna) const
+    {
+        size_t p = parrafo_de(posicion);
+        linea = static_cast<ULONG>(p);
+        columna = posicion - inicio_de_parrafo(p);
+    }
 
     // Edits, one step of history each; true when something changed. An insertion replaces the
     // selection and leaves the cursor after it; its text takes the typing look, else the look
@@ -135,6 +142,10 @@ private:
 struct RTFText_t : Componente_t {
     RTFText_t(const char *nombre, bool editable);
     ~RTFText_t() override;
+protected:
+    // A kind built on the rich text (the syntax editor).
+    RTFText_t(tk::Tipo tipo, const char *nombre, bool editable);
+public:
     tk::TextoRico modelo;
     bool editable;
     // Read-only ones: what their maker gave.

@@ -15,6 +15,11 @@ VO_EXTERN_C_BEGIN
    `longitud_maxima` limits what the user may type (65535: no limit). */
 struct EditText_t *nousar_edittext_creaConDato(const char *nombre, char **dato, ULONG longitud_maxima);
 struct EditText_t *nousar_edittext_creaConDato_u(const char *nombre, WCHAR **dato, ULONG longitud_maxima);
+/* Return a new read-only field named `nombre`, `num_caracteres` characters wide, showing a
+   copy of `texto` (null: empty), bound to nothing: the user cannot type into it, code sets its
+   text (comp_setTexto). */
+struct Componente_t *edittext_creaSoloLectura(const char *nombre, const char *texto, ULONG num_caracteres);
+struct Componente_t *edittext_creaSoloLectura_u(const char *nombre, const WCHAR *texto, ULONG num_caracteres);
 /* Borrowed handles of the same edit. */
 struct Componente_t *edittext_getComp(struct EditText_t *edit);
 struct EditText_t *edittext_getEditText(struct Componente_t *comp);

@@ -58,8 +58,9 @@ void arbmenu_setAyuda_u(struct ArbMenu_t *opcion, const WCHAR *texto);
 /* Destroys a menu that nothing took over (null tolerated) and clears the pointer. */
 void arbmenu_destruye(struct ArbMenu_t **menu);
 
-/* Toolbars: a new empty toolbar component; `vertical` 1 stacks its buttons. */
-struct Componente_t *toolbar_creaEx(const char *nombre, ULONG estilo, VOBOOL vertical, ULONG margen);
+/* Toolbars: a new empty toolbar component. `estilo`, `opcion` (the family's callers pass 1)
+   and `margen` are the toolkit's looks, kept as given: nothing is laid out here. */
+struct Componente_t *toolbar_creaEx(const char *nombre, ULONG estilo, VOBOOL opcion, ULONG margen);
 /* The toolbar takes the button over. */
 void toolbar_anadeBoton(struct Componente_t *toolbar, struct Componente_t *boton);
 void toolbar_anadeSeparador(struct Componente_t *toolbar);

@@ -228,6 +228,12 @@ char *tkusuario_contenido_rtf(const struct RTF_t *rtf);
 char *tkusuario_contenido_rtftext(const struct Componente_t *comp);
 /* Empties the program's clipboard of rich texts. */
 void tkusuario_vacia_portapapeles(void);
+/* The highlighting of a syntax editor (plataforma/toolkit/editsint.h), its classified stretches
+   in text order: "palabra:int tipo:MiTipo comentario:\"// c\"" (a comment quoted as describe
+   quotes texts). A new UTF-8 text freed with vemostr_destruye; another component or null gives
+   an empty one. The scripted user's teclea and selecciona_texto work on a syntax editor, and
+   selecciona_texto also on a reader, where teclea fails as on a read-only edit. */
+char *tkusuario_resaltado(const struct Componente_t *comp);
 
 /* ---- Cells of grids and tables, and what code set ---- */
 

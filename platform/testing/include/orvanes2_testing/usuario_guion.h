@@ -136,6 +136,9 @@ std::vector<Apertura> aperturas();
 // component (null or another component: empty).
 std::string contenido_rtf(const RTF_t *rtf);
 std::string contenido_rtf(const Componente_t *comp);
+// A syntax editor's highlighting, its classified stretches in text order
+// ("palabra:int tipo:MiTipo comentario:\"// c\""); another component or null: empty.
+std::string resaltado(const Componente_t *comp);
 
 // An open dialog as an indented, deterministic text tree: a line for the dialog (identifier,
 // title, kind, flags), a line for its buttons, then one line per component: kind, name, layout
