@@ -48,4 +48,32 @@ ULONG i_fnc2pars_num_funciones(const ArrCadena *nombre_funciones, const ArrPunte
 // Whether the composed lower-case name of `prefijo` and `nombre_guardado` is `nombre`.
 VOBOOL i_nombre_compuesto_igual(const char *prefijo, const char *nombre_guardado, const char *nombre);
 
+// ---- The edit list (lineas.cpp, edicion.cpp) ----
+// The line functions get the table the list edits, a 16-bit value they do not read, and the
+// line; a missing table is reported and gets the neutral answer.
+
+enum class i_tipo_linea_t { NOMBRE_ABSCISA, VALOR_ABSCISA, NOMBRE_ORDENADA, VALOR_ORDENADA, FUNCION, NINGUNA };
+// A line as a part of the table: its kind and the index of the value or function (0 for a name).
+struct i_linea_fnc2pars_t {
+    i_tipo_linea_t tipo;
+    ULONG indice;
+};
+// A line beyond the last function is reported and is NINGUNA.
+i_linea_fnc2pars_t i_clasifica_linea(const struct fnc2pars_t *fnc2pars, ULONG linea_fnc2pars);
+
+ULONG i_fnc2pars_num_lineas(struct fnc2pars_t *fnc2pars, uint16_t no_usado);
+// New wide texts (freed with widestr_destruye), or null.
+WCHAR *i_fnc2pars_texto_linea(struct fnc2pars_t *fnc2pars, uint16_t no_usado, ULONG linea_fnc2pars);
+VOBOOL i_fnc2pars_es_linea_correcta(struct fnc2pars_t *fnc2pars, uint16_t no_usado, ULONG linea_fnc2pars);
+WCHAR *i_fnc2pars_mensaje_error_linea(struct fnc2pars_t *fnc2pars, uint16_t no_usado, ULONG linea_fnc2pars);
+VOBOOL i_fnc2pars_se_puede_borrar_linea(struct fnc2pars_t *fnc2pars, uint16_t no_usado, ULONG linea_fnc2pars);
+void i_fnc2pars_borra_linea(struct fnc2pars_t *fnc2pars, uint16_t no_usado, ULONG linea_fnc2pars);
+VOBOOL i_fnc2pars_se_puede_duplicar_linea(struct fnc2pars_t *fnc2pars, uint16_t no_usado, ULONG linea_fnc2pars);
+void i_fnc2pars_duplica_linea(struct fnc2pars_t *fnc2pars, uint16_t no_usado, ULONG linea_fnc2pars);
+ULONG i_fnc2pars_nivel_linea(struct fnc2pars_t *fnc2pars, uint16_t no_usado, ULONG linea_fnc2pars);
+ULONG i_fnc2pars_pasa_linea(struct fnc2pars_t *fnc2pars, ULONG linea);
+VOBOOL i_fnc2pars_edita_con_panel(struct fnc2pars_t *fnc2pars, uint16_t no_usado, ULONG linea_fnc2pars,
+                                  VOBOOL *edita_con_panel);
+VOBOOL i_fnc2pars_cierto(struct fnc2pars_t *fnc2pars, uint16_t no_usado);
+
 }  // namespace fnc2pars

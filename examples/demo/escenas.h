@@ -13,3 +13,5 @@ bool escena_tabla();
 bool escena_texto_rico();
 // A new job: the choice of an assistant and the export page, as the two stages of a wizard.
 bool escena_nueva_obra();
+// The host's table of a function of two variables, edited line by line and accepted.
+bool escena_funcion();

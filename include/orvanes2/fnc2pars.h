@@ -17,6 +17,7 @@
 #include <plataforma/arrays.h>
 #include <plataforma/ctxt.h>
 #include <plataforma/docuobj.h>
+#include <plataforma/toolkit/tipos.h>
 #include <plataforma/vemosave.h>
 
 VO_EXTERN_C_BEGIN
@@ -130,6 +131,17 @@ ORV2_EXPORT ULONG fnc2pars_version_c(void);
    table per function: the name, the abscissas along the top, the ordinates down the side,
    each value where its abscissa and ordinate meet. */
 ORV2_EXPORT void fnc2pars_anyade_listado(const struct fnc2pars_t *fnc2pars, struct Documento_t *documento);
+
+/* ---- Edit list ---- */
+
+/* Returns a new panel in which the user edits the table as a tabulated line list (a line per
+   variable name, per coordinate value and per function, each with its edit panel, lines
+   deleted and duplicated where the table stays whole, the acceptance refused while a line is
+   not valid). The panel keeps `fnc2pars` by address (it must outlive the panel) and edits a
+   copy; when the panel's data are accepted it destroys the six parts of `*fnc2pars` and puts
+   copies of the edited ones in their place (pointers the host kept to them become invalid);
+   cancelled, the table is left as it was. A null table is reported and gives null. */
+ORV2_EXPORT struct Panel_t *fnc2pars_panel_edicion(struct fnc2pars_t *fnc2pars);
 
 VO_EXTERN_C_END
 
