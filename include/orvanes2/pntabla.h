@@ -34,6 +34,7 @@
 #define ORVANES2_PNTABLA_H
 
 #include <orvanes2/orvanes2.h>
+#include <plataforma/arrays.h>
 #include <plataforma/callback.h>
 #include <plataforma/funciones.h>
 #include <plataforma/imagen.h>
@@ -642,6 +643,21 @@ ORV2_EXPORT void pntabla_append_dato_boton_copiar_tregen(struct pntabla_t *pntab
                                                          ULONG modo_imagen, Callback **callback_boton_ret_regen);
 ORV2_EXPORT void pntabla_append_dato_boton_exportar(struct pntabla_t *pntabla, ULONG fila, ULONG columna,
                                                     ULONG modo_imagen, Callback **callback_boton_ret_vobool);
+/* Ready-made buttons over an element of the host's typed pointer array (borrowed: it must live
+   as long as the table): delete destroys element `ind_elemento` with `destruye` and moves the
+   focus row up when it was the last; copy appends a copy made by `func_copia_item` and selects
+   the new last row. Each answers CIERTO (so a table with a fill function is regenerated) and
+   does nothing with editing off; an index past the array's end when clicked is reported and
+   does nothing. A null array or function is reported and no cell appended. Hosts call the
+   typed macros below, which check the functions against the array's element type. */
+ORV2_EXPORT void pntabla_nousar_append_dato_boton_borrar_array(struct pntabla_t *pntabla, ULONG fila_ini,
+                                                               ULONG colu_ini, ULONG fila_fin, ULONG colu_fin,
+                                                               ULONG modo_imagen, ArrPuntero *array,
+                                                               ULONG ind_elemento, vo_destructor_t destruye);
+ORV2_EXPORT void pntabla_nousar_append_dato_boton_copiar_array(struct pntabla_t *pntabla, ULONG fila_ini,
+                                                               ULONG colu_ini, ULONG fila_fin, ULONG colu_fin,
+                                                               ULONG modo_imagen, ArrPuntero *array,
+                                                               ULONG ind_elemento, vo_copiador_t func_copia_item);
 
 /* ---- Modifiers of the cell appended last ----
    Without a last cell (none appended yet, or the last one refused) each reports
@@ -774,6 +790,56 @@ ORV2_EXPORT void pntabla_set_con_edicion_habilitada(struct pntabla_t *pntabla, u
    or one of another kind: reported, FALSO. */
 ORV2_EXPORT VOBOOL pntabla_get_dato_vobool(struct pntabla_t *pntabla, ULONG fila, ULONG columna);
 
+/* ---- Selection and focus ----
+   A table has one focus position (the cell the user is on, kept when the focus is dropped) and,
+   with multiple selection, marked cells. Asking of a position where no cell starts, of a row
+   that does not exist, of an empty marked set or of the scroll before the panel was shown is
+   reported; the answers are then FALSO or ORV2_INDICE_NINGUNO (scroll positions 0), every
+   out-parameter given gets ORV2_INDICE_NINGUNO, and setters do nothing. Out-parameters may be
+   null. */
+
+/* The focus goes to the cell starting at (fila, columna) (its block), or to that one position
+   when no cell starts there; a selection shown as nothing becomes whole rows. Before the grid
+   has been shown it is only recorded (the first showing shows it, with the keyboard focus);
+   afterwards the move is shown, the click callback runs, and the cell shows its text layer. */
+ORV2_EXPORT void pntabla_set_celda_seleccionada(struct pntabla_t *pntabla, ULONG fila, ULONG columna);
+ORV2_EXPORT void pntabla_set_fila_seleccionada(struct pntabla_t *pntabla, ULONG fila);
+/* The first row of the focus, ORV2_INDICE_NINGUNO without focus. */
+ORV2_EXPORT ULONG pntabla_get_fila_seleccionada(const struct pntabla_t *pntabla);
+/* Whether there is a focus; when there is, `*fila` (may be null) gets its first row. */
+ORV2_EXPORT VOBOOL pntabla_existe_fila_seleccionada(const struct pntabla_t *pntabla, ULONG *fila);
+/* Whether there is a focus and a cell starts at it. */
+ORV2_EXPORT VOBOOL pntabla_existe_celda_seleccionada(const struct pntabla_t *pntabla);
+/* The block of the focus cell; all four ORV2_INDICE_NINGUNO without one. */
+ORV2_EXPORT void pntabla_get_posicion_celda_seleccionada(const struct pntabla_t *pntabla, ULONG *fila_ini,
+                                                         ULONG *colu_ini, ULONG *fila_fin, ULONG *colu_fin);
+/* Whether the cell starting at (fila, columna) is marked. */
+ORV2_EXPORT VOBOOL pntabla_es_celda_con_seleccion_multiple(const struct pntabla_t *pntabla, ULONG fila,
+                                                           ULONG columna);
+/* Marks the cell starting at (fila, columna) and shows it marked (with or without the
+   multiple-selection attribute). */
+ORV2_EXPORT void pntabla_marca_celda_con_seleccion_multiple(struct pntabla_t *pntabla, ULONG fila, ULONG columna);
+/* The bounding box of the cells showing a selection (the focus row and the marks): smallest
+   first row and column, largest last row and column. Needs the multiple-selection attribute. */
+ORV2_EXPORT void pntabla_get_posicion_seleccion_multiple(const struct pntabla_t *pntabla, ULONG *fila_ini,
+                                                         ULONG *colu_ini, ULONG *fila_fin, ULONG *colu_fin);
+/* The focus cell leaves its edit (shows its text layer); the focus and the marks stay. */
+ORV2_EXPORT void pntabla_quita_foco(struct pntabla_t *pntabla);
+/* The grid takes the keyboard focus; before the panel is built, reported. */
+ORV2_EXPORT void pntabla_set_foco(struct pntabla_t *pntabla);
+/* The position the user scrolled the table to, and putting it back. */
+ORV2_EXPORT void pntabla_get_posicion_scroll(const struct pntabla_t *pntabla, ULONG *x, ULONG *y);
+ORV2_EXPORT void pntabla_set_posicion_scroll(struct pntabla_t *pntabla, ULONG x, ULONG y);
+/* Borrowed: the dialog that shows the table, or null (before the panel is built: reported). */
+ORV2_EXPORT struct Dialogo_t *pntabla_get_dlg_padre(const struct pntabla_t *pntabla);
+/* The number of rows (up to the highest row a cell or a row setter used). */
+ORV2_EXPORT ULONG pntabla_get_num_filas(const struct pntabla_t *pntabla);
+/* The row's associated indices (ORV2_INDICE_NINGUNO when never set), and the first row whose
+   first index is `indice` (ORV2_INDICE_NINGUNO when none). */
+ORV2_EXPORT ULONG pntabla_get_indice_asociado1_de_fila(const struct pntabla_t *pntabla, ULONG fila);
+ORV2_EXPORT ULONG pntabla_get_indice_asociado2_de_fila(const struct pntabla_t *pntabla, ULONG fila);
+ORV2_EXPORT ULONG pntabla_get_ind_fila_con_indice_asociado1(const struct pntabla_t *pntabla, ULONG indice);
+
 /* ---- Regeneration ---- */
 
 /* Refresh from the bound values the cell that starts at (fila, columna), every cell of row
@@ -829,6 +895,21 @@ VO_EXTERN_C_END
         ((void)sizeof(1 ? (func_regenera_pntabla) : (void (*)(tipo *, struct pntabla_t *))0),                        \
          VO_PROCEDIMIENTO(func_regenera_pntabla)),                                                                  \
         (1 ? (item) : (tipo *)0), (regenerar_siempre_tras_boton))
+/* `array` holds `tipo *` elements (checked when the button is made, as the array library does;
+   `array` is evaluated more than once); `destruye` must be a void f(tipo **) and
+   `func_copia_item` a tipo *f(const tipo *). */
+#define pntabla_append_dato_boton_borrar_array(pntabla, fila_ini, colu_ini, fila_fin, colu_fin, modo_imagen, array, \
+                                               ind_elemento, destruye, tipo)                                      \
+    pntabla_nousar_append_dato_boton_borrar_array(                                                                 \
+        (pntabla), (fila_ini), (colu_ini), (fila_fin), (colu_fin), (modo_imagen),                                  \
+        ((array) != NULL ? (void)arr_NumElemsPunteroConTipo((array), tipo) : (void)0, (array)), (ind_elemento),    \
+        ARR_DESTRUCTOR_(destruye, tipo))
+#define pntabla_append_dato_boton_copiar_array(pntabla, fila_ini, colu_ini, fila_fin, colu_fin, modo_imagen, array, \
+                                               ind_elemento, func_copia_item, tipo)                               \
+    pntabla_nousar_append_dato_boton_copiar_array(                                                                 \
+        (pntabla), (fila_ini), (colu_ini), (fila_fin), (colu_fin), (modo_imagen),                                  \
+        ((array) != NULL ? (void)arr_NumElemsPunteroConTipo((array), tipo) : (void)0, (array)), (ind_elemento),    \
+        ((void)sizeof(1 ? (func_copia_item) : (tipo * (*)(const tipo *))0), VO_COPIADOR(func_copia_item)))
 #define pntabla_append_dato_asociado_destruir(pntabla, dato, destructor, tipo)          \
     pntabla_nousar_append_dato_asociado_destruir((pntabla), (1 ? (dato) : (tipo *)0), \
                                                  ((void)sizeof(1 ? (destructor) : (void (*)(tipo **))0), \

@@ -4,7 +4,9 @@
 // i_cambio_dato_componente()             event 20 of a cell's component (heard on a panel above it too)
 //  | i_lanza_evento_cambiado_dato()      the chain: initial kind 0, from the component, the event's dialog
 //  |  | 1 multiple-of rule               a u32 that breaks it gets its previous number back: stop
-//  |  | 2 changed cells                  the cell (marked copies join them)
+//  |  | 2 changed cells                  the cell
+//  |  | 3 multiple-selection copy        the value into the marked cells of its kind and columns,
+//  |  |                                  which join the changed cells
 //  |  | 4 visibility                     cells following a callback or a principal, and the changed ones
 //  |  | 5 acceptance                     the changed cells' components write the host's variables;
 //  |  |                                  then the cell's accept callback (only from the component)
@@ -256,6 +258,9 @@ void i_lanza_evento_cambiado_dato(struct pntabla_t *pntabla, i_celda_t *celda, U
     }
     // 2. The changed cells.
     std::vector<i_celda_t *> cambiadas{celda};
+    // 3. The copy into the marked cells.
+    if (pntabla->seleccion->atributo_seleccion_multiple == CIERTO)
+        i_copia_seleccion_multiple(pntabla, celda, cambiadas);
     // 4. Visibility.
     // A copy: the visibility callbacks are the host's.
     const std::vector<i_celda_t *> dependientes = i_estado(pntabla)->grid.dependientes;

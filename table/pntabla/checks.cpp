@@ -20,8 +20,9 @@ DatosCheck datos_del_bloque(const vemospy_bloque_t *bloque)
 }
 
 // The toggle: the check box's own state (the toolkit toggled it first) or, from a click, the
-// inverse; then the toolkit hears a change of data, as from an edit, which runs the chain.
-void cambia_valor_vobool(const DatosCheck &d, VOBOOL con_receptor_raton)
+// inverse; then the toolkit hears a change of data, as from an edit, which runs the chain; then
+// the action on mark, when the check is now on.
+void cambia_valor_vobool(const DatosCheck &d, VOBOOL con_receptor_raton, struct Dialogo_t *dialogo)
 {
     i_entidad_vobool_t *e = d.entidad;
     if (e->comp == nullptr)
@@ -39,6 +40,12 @@ void cambia_valor_vobool(const DatosCheck &d, VOBOOL con_receptor_raton)
         comp_setIcono(e->comp, i_imagen_vobool(e->valor_actual, e->aspecto, d.pntabla->imagenes));
     }
     componen_procesa_cambio_datos(e->comp);
+    // The cell's own value: without acceptance on change the host's variable still holds the
+    // value before the tick.
+    if (e->valor_actual == CIERTO && e->accion_al_marcar != nullptr) {
+        const i_posicion_t posicion = *d.posicion;
+        i_lanza_boton(nullptr, e->accion_al_marcar, d.pntabla, &posicion, FALSO, dialogo);
+    }
 }
 
 bool puede_cambiar(const DatosCheck &d)
@@ -47,18 +54,18 @@ bool puede_cambiar(const DatosCheck &d)
            d.pntabla->con_edicion_habilitada == CIERTO;
 }
 
-void accion_check(struct EventoAccion_t *, const vemospy_bloque_t *bloque)
+void accion_check(struct EventoAccion_t *evento, const vemospy_bloque_t *bloque)
 {
     DatosCheck d = datos_del_bloque(bloque);
     if (puede_cambiar(d))
-        cambia_valor_vobool(d, FALSO);
+        cambia_valor_vobool(d, FALSO, dialogo_getDialogoAccion(evento));
 }
 
 void click_check_icono(struct EventoRaton_t *evento, const vemospy_bloque_t *bloque)
 {
     DatosCheck d = datos_del_bloque(bloque);
     if (evtraton_getBoton(evento) == 1 && puede_cambiar(d))
-        cambia_valor_vobool(d, CIERTO);
+        cambia_valor_vobool(d, CIERTO, dialogo_getDialogoRaton(evento));
 }
 
 // The dialog accepts: the cell's value goes to the host.

@@ -238,6 +238,25 @@ struct Panel_t *crea_panel(const Contexto &k)
     return panel;
 }
 
+// A label that launches the only edit button of its row.
+void anade_click_editar_fila(const Contexto &k, struct Componente_t *comp)
+{
+    i_callbacks_boton_t c = i_callbacks_boton_editar_fila(k.pntabla, k.celda);
+    if (c.vobool == nullptr && c.regen == nullptr)
+        return;
+    if (k.pntabla->con_edicion_habilitada == CIERTO)
+        comp_setCursor(comp, 10);
+    i_anade_receptor_click_celda(comp, k.pntabla, k.celda, c.vobool, c.regen, FALSO);
+}
+
+// The button's component takes the clicks, which run the changed-data chain.
+struct Panel_t *con_click(const Contexto &k, struct Panel_t *panel)
+{
+    i_callbacks_boton_t c = i_callbacks_boton_celda(k.celda);
+    i_anade_receptor_click_celda(k.dato->comp_boton, k.pntabla, k.celda, c.vobool, c.regen, CIERTO);
+    return panel;
+}
+
 struct Panel_t *crea_boton(const Contexto &k)
 {
     i_dato_t *dato = k.dato;
@@ -249,8 +268,8 @@ struct Panel_t *crea_boton(const Contexto &k)
         i_boton_celda_t datos{boton->nombre,        boton->texto,     boton->callback_texto,   boton->imagen,
                               boton->callback_imagen, boton->tooltip, dato->modo_imagen_boton, k.con_entrada,
                               pegado};
-        return i_crea_comp_boton_celda(k.pntabla, datos, &boton->sttext_texto_boton, &boton->datos_imagen_boton,
-                                       &dato->comp_boton);
+        return con_click(k, i_crea_comp_boton_celda(k.pntabla, datos, &boton->sttext_texto_boton,
+                                                    &boton->datos_imagen_boton, &dato->comp_boton));
     }
     BotonFijo fijo = boton_fijo(dato->tipo_dato);
     i_boton_celda_t datos{fijo.nombre,
@@ -262,7 +281,7 @@ struct Panel_t *crea_boton(const Contexto &k)
                           dato->modo_imagen_boton,
                           k.con_entrada,
                           pegado};
-    return i_crea_comp_boton_celda(k.pntabla, datos, nullptr, nullptr, &dato->comp_boton);
+    return con_click(k, i_crea_comp_boton_celda(k.pntabla, datos, nullptr, nullptr, &dato->comp_boton));
 }
 
 // The kind's component, or none when a binding it needs is missing.
@@ -287,6 +306,9 @@ struct Panel_t *crea_comp_dato(const Contexto &k)
     }
     case i_ETIQUETA: {
         struct Componente_t *comp = etiqueta(k, dato->texto_etiqueta, dato->alineacion_etiqueta, dato->negrita);
+        if (k.pntabla->atributo_editar_al_pulsar_sobre_un_campo_etiqueta == CIERTO &&
+            k.columna.permite_editar_al_pulsar_etiqueta == CIERTO)
+            anade_click_editar_fila(k, comp);
         struct Panel_t *capsula = i_encapsula_alineado(comp, dato->alineacion_etiqueta, k.pegado, FALSO, CIERTO);
         return dato->sangria > 0 || dato->icono != nullptr ? sangria_e_icono(k, capsula) : capsula;
     }

@@ -227,6 +227,7 @@ private:
         i_coloca_comp_en_grid(k_, fila_ini, colu_ini, fila_fin, colu_fin, panel, colocacion, puede_estirar);
     }
     void apunta(i_celda_t *celda);
+    void apunta_botones_editar();
     struct Panel_t *envuelve(struct Panel_t *panel);
 
     struct pntabla_t *t_;
@@ -292,6 +293,21 @@ void Constructor::anade_cabeceras()
         // Below its group's own row: a group over several rows would otherwise overlap it.
         ULONG fila_ini = g != nullptr ? G - g->nivel : 0;
         coloca(fila_ini, columna, G, columna, panel, CIERTO, cab->flag == 1 ? CIERTO : FALSO);
+    }
+}
+
+// The edit-button cells over each row, for the labels that launch their row's.
+void Constructor::apunta_botones_editar()
+{
+    auto &por_fila = e_->botones_editar_por_fila;
+    por_fila.clear();
+    ULONG num = i_num_celdas(t_->celdas);
+    for (ULONG i = 0; i < num; ++i) {
+        i_celda_t *celda = i_celda(t_->celdas, i);
+        if (celda->dato == nullptr || celda->dato->tipo_dato != i_BOTON_EDITAR)
+            continue;
+        for (ULONG f = celda->posicion->ind_fila_ini; f <= celda->posicion->ind_fila_fin; ++f)
+            por_fila[f].push_back(celda);
     }
 }
 
@@ -578,6 +594,8 @@ struct Panel_t *Constructor::construye()
     e_->grid.por_fila.reserve(k_.num_filas_datos);
     e_->grid.por_columna.reserve(cache.num_columnas);
     // Contents.
+    if (t_->atributo_editar_al_pulsar_sobre_un_campo_etiqueta == CIERTO)
+        apunta_botones_editar();
     anade_cabeceras();
     anade_celdas();
     if (i_hay_total_final(t_) == CIERTO)
@@ -595,6 +613,8 @@ struct Panel_t *Constructor::construye()
     t_->panel_grid = panel;
     i_actualiza_visibilidad_celdas(t_, e_->grid.celdas);
     comp_puedeTenerFoco(panel_getComp(panel), CIERTO);
+    i_anade_receptores_grid(t_, panel);
+    e_->botones_editar_por_fila.clear();
     return panel;
 }
 

@@ -72,6 +72,9 @@ struct i_cache_celdas_t {
 struct i_estado_t {
     i_grid_t grid;
     i_cache_celdas_t cache;
+    // While a grid is built with labels that launch their row's edit button: the edit-button
+    // cells over each row.
+    std::unordered_map<ULONG, std::vector<i_celda_t *>> botones_editar_por_fila;
 };
 i_estado_t *i_estado(struct pntabla_t *pntabla);
 void i_destruye_estado(i_estado_t **estado);
@@ -192,6 +195,9 @@ void i_aplica_aspecto_celda(struct Panel_t *panel, ULONG color_fondo, VOBOOL rel
 
 void i_lanza_evento_cambiado_dato(struct pntabla_t *pntabla, i_celda_t *celda, ULONG tregen_inicial,
                                   VOBOOL desde_componente, struct Dialogo_t *dialogo);
+// With multiple selection: the changed cell's value copied into the marked editable cells of its
+// kind over the same columns; those written join `cambiadas`, in the order of the marked set.
+void i_copia_seleccion_multiple(struct pntabla_t *pntabla, i_celda_t *celda, std::vector<i_celda_t *> &cambiadas);
 void i_anade_receptor_cambio_edit(struct pntabla_t *pntabla, struct Componente_t *comp, i_celda_t *celda);
 void i_anade_receptor_acepta_texto_callback(struct Componente_t *comp, i_dato_t *dato);
 VOBOOL i_valor_visibilidad_dato(const i_celda_t *celda);
@@ -226,7 +232,52 @@ void i_actualiza_totales(struct pntabla_t *pntabla, const std::vector<ULONG> *co
 WCHAR *i_texto_valor_double_con_unidades(double valor, const struct vemoud_unidades_t *unidades,
                                          const struct voudcuso_t *udc, ULONG conversion, double precision);
 
-// ---- Selection and focus (seleccion.cpp) ----
+// ---- Selection and focus (seleccion.cpp, foco.cpp) ----
+
+// A focus: whether there is one and its position.
+struct i_foco_t {
+    VOBOOL hay_foco = FALSO;
+    i_posicion_t posicion{};
+};
+// What an update of the selection flags does: the focus unit follows the new focus; the range
+// from the anchor (the previous focus, or the new one without a previous) is marked, by a
+// Shift or Control click or by a drag.
+struct i_cambio_estado_t {
+    bool actualiza_foco = true;
+    bool extiende = false;
+    bool arrastre = false;
+    VOBOOL shift = FALSO;
+    VOBOOL control = FALSO;
+};
+// The mark a cell shows: the one a drag would give while it lies in the drag's range.
+VOBOOL i_marca_efectiva(const i_celda_t *celda);
+// Walks every cell of the table (but those of colour code 3): answers those whose flags changed,
+// which join the set of marked cells; `*celda_foco` (may be null) gets the cell at the new focus.
+std::vector<i_celda_t *> i_actualiza_estado_seleccion(struct pntabla_t *pntabla, const i_foco_t &anterior,
+                                                      const i_foco_t &actual, const i_cambio_estado_t &cambio,
+                                                      i_celda_t **celda_foco);
+// A cell joins the set unless one of its position is there.
+void i_anade_a_celdas_marcadas(i_seleccion_t *seleccion, i_celda_t *celda);
+// Cells that show no state leave the set.
+void i_depura_celdas_marcadas(i_seleccion_t *seleccion);
+// Colours each cell and shows the text layer of each one that is not the focus cell.
+void i_recolorea_celdas(struct pntabla_t *pntabla, const std::vector<i_celda_t *> &celdas);
+// With multiple selection: every cell showing a mark loses it, recoloured; the set is pruned.
+void i_borra_marcas(struct pntabla_t *pntabla);
+// Whether a cell's data takes the table's keyboard focus: all but a host panel whose first Tab
+// stop inside uses the arrow keys itself.
+VOBOOL i_dato_recibe_foco_tabla(const i_dato_t *dato);
+// The focus change: the flags, the old focus cell's edit left (accepted first when the host
+// listens to clicks and accepts on change), the click callback, then the keyboard focus and
+// the layer of the cell at the focus after the callback. Nests: saves and restores
+// se_esta_cambiando_foco.
+void i_cambia_foco(struct pntabla_t *pntabla, VOBOOL hay_foco_nuevo, const i_posicion_t *posicion, VOBOOL shift,
+                   VOBOOL control, VOBOOL dar_foco, VOBOOL capa);
+// The other tables of the multi-table (may be null) drop their focus first.
+void i_cambia_celda_seleccionada(i_multitabla_t *multitabla, struct pntabla_t *pntabla, const i_posicion_t *posicion,
+                                 VOBOOL shift, VOBOOL control, VOBOOL dar_foco, VOBOOL capa);
+// The block of the cell at (fila, columna), or that one-cell position when none starts there.
+i_posicion_t i_posicion_de(const struct pntabla_t *pntabla, ULONG fila, ULONG columna);
 
 void i_aplica_color_seleccion(i_celda_t *celda, ULONG color_seleccion_1, ULONG color_seleccion_2,
                               ULONG color_seleccion_3);
@@ -235,13 +286,55 @@ i_celda_t *i_celda_foco(const apunorde_t *celdas, const i_seleccion_t *seleccion
 // The focus cell, if any, shows its text layer.
 void i_quita_foco(struct pntabla_t *pntabla);
 
-// ---- Mouse and first showing (raton.cpp) ----
+// ---- Mouse, keys and first showing (raton.cpp, teclado.cpp) ----
+
+// Whether the focus cell lets the table handle the mouse and keys: not a combo box whose list is
+// open.
+VOBOOL i_foco_admite_eventos(const struct pntabla_t *pntabla);
+// The key receptor and the first-showing receptor of the grid's outer panel.
+void i_anade_receptores_grid(struct pntabla_t *pntabla, struct Panel_t *panel_grid);
+void i_tecla_pulsada(struct EventoTecla_t *evento, const vemospy_bloque_t *bloque);
+// A key for the table holding the focus; answers whether it was handled (to be consumed).
+VOBOOL i_procesa_tecla(i_multitabla_t *multitabla, struct pntabla_t *pntabla, VOBOOL acepta, const i_dato_t *dato,
+                       ULONG codigo, VOBOOL shift, VOBOOL control, VOBOOL desde_usuario, struct Dialogo_t *dialogo);
 
 // The mouse receptors of a placed panel (a cell's, or one without cell).
 void i_anade_receptores_raton(struct Panel_t *panel, struct Componente_t *interior, struct pntabla_t *pntabla,
                               i_celda_t *celda);
 // The deferred build's receptor on the dynamic panel.
 void i_anade_receptor_muestra_diferido(struct pntabla_t *pntabla);
+
+// ---- Buttons (botones.cpp) ----
+
+// A button pressed: a VOBOOL answer regenerates the table (kind 5) only when it has a fill
+// function and the answer is CIERTO or it always regenerates after buttons; a regeneration
+// answer is the kind. Then the changed-data chain at the position when asked, else the
+// dispatcher. Either callback may be null; so may the table and the position.
+void i_lanza_boton(Callback *callback_boton_ret_vobool, Callback *callback_boton_ret_regen, struct pntabla_t *pntabla,
+                   const i_posicion_t *posicion, VOBOOL lanzar_evento_cambiado, struct Dialogo_t *dialogo);
+// The action receptor of a bar button (the table may be null: a button of no table launches its
+// callback and regenerates nothing). The callbacks are borrowed.
+struct ReceptorAccion_t *i_receptor_boton_barra(struct pntabla_t *pntabla, Callback *callback_boton_ret_vobool,
+                                                Callback *callback_boton_ret_regen);
+// The click receptor of a clickable cell's component (borrowed callbacks), with the
+// regeneration counter of now.
+void i_anade_receptor_click_celda(struct Componente_t *comp, struct pntabla_t *pntabla, const i_celda_t *celda,
+                                  Callback *callback_boton_ret_vobool, Callback *callback_boton_ret_regen,
+                                  VOBOOL lanzar_evento_cambiado);
+struct i_callbacks_boton_t {
+    Callback *vobool = nullptr;
+    Callback *regen = nullptr;
+};
+// The two callbacks of a button cell (kinds 13-17).
+i_callbacks_boton_t i_callbacks_boton_celda(const i_celda_t *celda);
+// Those of the only edit-button cell over the label's rows; none with none or several.
+i_callbacks_boton_t i_callbacks_boton_editar_fila(struct pntabla_t *pntabla, const i_celda_t *celda);
+// The button of the cell at (fila, columna) when it is of kind 13 or 14: CIERTO when launched.
+VOBOOL i_lanza_boton_celda(struct pntabla_t *pntabla, ULONG fila, ULONG columna, struct Dialogo_t *dialogo);
+// The double-click action: the callback, else the button of the double-click column on the
+// position's row; CIERTO when something acted, also written to `*lanzado` (may be null).
+VOBOOL i_lanza_doble_click(struct pntabla_t *pntabla, const i_posicion_t *posicion, struct Dialogo_t *dialogo,
+                           VOBOOL *lanzado);
 
 // ---- Checks (checks.cpp) ----
 

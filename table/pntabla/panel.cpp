@@ -48,7 +48,10 @@ struct Panel_t *crea_barra_botones(struct pntabla_t *pntabla)
             continue;
         struct Imagen_t *imagen = boton->imagen != nullptr ? imagen_copia(boton->imagen) : nullptr;
         struct Componente_t *comp = crea_comp_boton_barra(boton->nombre, imagen, boton->texto, boton->tooltip,
-                                                          boton->ayuda, nullptr, pntabla->con_edicion_habilitada, FALSO);
+                                                          boton->ayuda,
+                                                          i_receptor_boton_barra(pntabla, boton->callback_boton_ret_vobool,
+                                                                                 boton->callback_boton_ret_regen),
+                                                          pntabla->con_edicion_habilitada, FALSO);
         panel_anade(boton->a_derecha == CIERTO ? derecha : izquierda, comp);
         (boton->a_derecha == CIERTO ? con_derecha : con_izquierda) = true;
     }
