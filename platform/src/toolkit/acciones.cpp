@@ -62,6 +62,10 @@ ULONG pulsa_boton(Boton *b)
     Dialogo_t *d = dialogo_de(b);
     switch (b->rol) {
     case Rol::Ninguno:
+        if (pulsa_en_grupo(b)) {
+            lanza_accion(b, nullptr);
+            return TKUSUARIO_HECHO;
+        }
         if (b->conmutable)
             b->marcado = !b->marcado;
         lanza_accion(b, nullptr);

@@ -54,6 +54,9 @@ ULONG despliega(Componente_t *comp);
 // Scrolling a scroll panel.
 ULONG desplaza(Componente_t *comp, ULONG x, ULONG y);
 
+// A button of a group is pressed alone (botones_grupo.cpp); false for any other button.
+bool pulsa_en_grupo(Boton *b);
+
 // Key codes the toolkit itself handles.
 constexpr ULONG TECLA_INTRO = 0x0D;
 constexpr ULONG TECLA_ESCAPE = 0x1B;

@@ -137,6 +137,20 @@ struct Componente_t *boton_creaConAspecto_u(const char *nombre, const WCHAR *tex
                                             ULONG aspecto5, ULONG aspecto6, ULONG aspecto7, ULONG aspecto8,
                                             struct ReceptorAccion_t *receptor);
 
+/* Button groups: one button pressed at a time. A button's value is its order of adding in
+   the group (0 for the first); the button whose value `*valor` holds starts pressed (none when
+   no button holds it), pressing one releases the others, and accepting the dialog writes the
+   pressed button's value into `*valor` (borrowed; null: nothing written); a cancel leaves it.
+   The group dies with the panel of its first button; a group given no button is the caller's
+   to keep. */
+struct BotonGrp_t;
+struct BotonGrp_t *nousar_botongrp_crea(const char *nombre, ULONG *valor);
+/* Adds a button `nombre` of `grupo` showing `imagen` (taken over; may be null) at the cell of
+   the grid of `panel`; answers its component, borrowed. `reservado` is 0. */
+struct Componente_t *botongrp_anadeBotonEnGrid(struct Panel_t *panel, struct BotonGrp_t *grupo, ULONG fila,
+                                               ULONG columna, const char *nombre, struct Imagen_t *imagen,
+                                               ULONG reservado);
+
 /* Static texts (copied). The simple forms are named "texto", the bold ones "negrita".
    `justificacion`: 0 to the left, 1 centred, 2 to the right. */
 struct Componente_t *sttext_crea(const char *texto, ULONG justificacion);
