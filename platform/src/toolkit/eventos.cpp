@@ -278,6 +278,14 @@ struct ReceptorAccion_t *rcpaccion_creaConDato(rcpaccion_FPtr manejador, vemospy
     return new ReceptorAccion_t{manejador, tk::Bloque(bloque)};
 }
 
+void rcpaccion_destruye(struct ReceptorAccion_t **receptor)
+{
+    if (receptor == nullptr)
+        return;
+    delete *receptor;
+    *receptor = nullptr;
+}
+
 struct ReceptorVentana_t *rcpvent_creaConDato(ULONG evento, rcpvent_FPtr manejador, vemospy_bloque_t *bloque)
 {
     VO_ASSERT_NO_NULL(manejador);

@@ -13,6 +13,8 @@ VO_EXTERN_C_BEGIN
 struct ReceptorComp_t *rcpcomp_creaConDato(ULONG evento, rcpcomp_FPtr manejador, vemospy_bloque_t *bloque);
 /* Actions: a click on a button, check, menu option or toolbar button. */
 struct ReceptorAccion_t *rcpaccion_creaConDato(rcpaccion_FPtr manejador, vemospy_bloque_t *bloque);
+/* Destroys an action receptor that nothing took over (null tolerated) and clears the pointer. */
+void rcpaccion_destruye(struct ReceptorAccion_t **receptor);
 /* Window event `evento` (VENT_EVENTO_*), added to a dialog. */
 struct ReceptorVentana_t *rcpvent_creaConDato(ULONG evento, rcpvent_FPtr manejador, vemospy_bloque_t *bloque);
 /* Selection changes of a list or combo box; `tipo` 0 is any change. */
