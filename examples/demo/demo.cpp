@@ -70,8 +70,10 @@ int main()
     bool nueva_obra_cumplida = escena_nueva_obra();
     bool texto_rico_cumplido = escena_texto_rico();
     bool funcion_cumplida = escena_funcion();
+    bool seleccion_cumplida = escena_seleccion();
     return aceptado == CIERTO && guion_cumplido && lista_cumplida && avisos_cumplida && asistente_cumplido &&
-                   tabla_cumplida && texto_rico_cumplido && nueva_obra_cumplida && funcion_cumplida
+                   tabla_cumplida && texto_rico_cumplido && nueva_obra_cumplida && funcion_cumplida &&
+                   seleccion_cumplida
                ? 0
                : 1;
 }

@@ -15,3 +15,5 @@ bool escena_texto_rico();
 bool escena_nueva_obra();
 // The host's table of a function of two variables, edited line by line and accepted.
 bool escena_funcion();
+// Elements of the host's library imported into its job: searched, ticked, one replace declined.
+bool escena_seleccion();
