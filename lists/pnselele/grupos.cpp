@@ -5,6 +5,8 @@
 
 #include <plataforma/utunicode.h>
 
+#include <unordered_set>
+
 namespace pnselele {
 
 namespace {
@@ -51,13 +53,15 @@ void i_acepta_grupos(struct EventoComp_t *, const vemospy_bloque_t *bloque)
         i_escribe_ids_seleccionados(filas, g, i_ids_grupo(ids_por_grupo, g));
 }
 
-// A refused call destroys the groups it took over, but not an object a panel owns.
+// A refused call destroys the groups it took over, each once, but not an object a panel owns.
 void i_descarta_grupos(ArrPuntero **grupos)
 {
+    std::unordered_set<const pnselele_t *> destruidos;
     ULONG num = arr_NumElemsPunteroST(*grupos, pnselele_t);
     for (ULONG g = 0; g < num; ++g) {
         pnselele_t *grupo = arr_GetPunteroConTipo(*grupos, g, struct pnselele_t);
-        i_descarta(&grupo);
+        if (destruidos.insert(grupo).second)
+            i_descarta(&grupo);
     }
     arr_DestruyePunteroConTipo(grupos, struct pnselele_t);
 }
@@ -77,9 +81,12 @@ struct Panel_t *pnselele_panel_seleccion_grupos_elementos_u(const WCHAR *titulo,
         return nullptr;
     ULONG num = arr_NumElemsPunteroST(grupos, pnselele_t);
     bool libres = true;
+    // An object in two groups would be destroyed twice with the panel.
+    std::unordered_set<const pnselele_t *> vistos;
     for (ULONG g = 0; g < num; ++g) {
         const pnselele_t *grupo = arr_GetPunteroConTipo(grupos, g, struct pnselele_t);
-        libres = i_PRESENTE(grupo) && i_LIBRE_PARA_PANEL(grupo) && libres;
+        libres = i_PRESENTE(grupo) && i_LIBRE_PARA_PANEL(grupo) &&
+                 i_CUMPLE(vistos.insert(grupo).second, "each object in one group only") && libres;
     }
     if (!libres) {
         i_descarta_grupos(&grupos);

@@ -2,6 +2,7 @@
 #include "pnselele_prueba.h"
 
 #include <plataforma/arrays.h>
+#include <plataforma/memoria.h>
 
 namespace pruebas_pnselele {
 namespace {
@@ -142,6 +143,21 @@ TEST_F(SeleleGrupos, RepeatsAreLookedForWithinEachGroupAndEachGroupGetsItsOwnIds
         EXPECT_EQ(valores(g1), c.g1);
         arr_DestruyePunteroConTipo(&ids_por_grupo, ArrULong);
     }
+    sin_restos();
+}
+
+// One object in two groups would be freed twice with the panel: refused, destroyed once.
+TEST_F(SeleleGrupos, AnObjectInTwoGroupsIsRefusedAndDestroyedOnce)
+{
+    size_t bloques = vemospy_num_bloques_vivos();
+    pnselele_t *p = objeto({u"A"});
+    ArrPuntero *grupos = arr_CreaPunteroST(0, pnselele_t);
+    arr_AppendPunteroST(grupos, p, pnselele_t);
+    arr_AppendPunteroST(grupos, objeto({u"B"}), pnselele_t);
+    arr_AppendPunteroST(grupos, p, pnselele_t);
+    EXPECT_EQ(pnselele_panel_seleccion_grupos_elementos_u(u"Elements", grupos, nullptr), nullptr);
+    EXPECT_EQ(toma_informes(), std::vector<std::string>{"each object in one group only"});
+    EXPECT_EQ(vemospy_num_bloques_vivos(), bloques);
     sin_restos();
 }
 
