@@ -172,7 +172,8 @@ ORV2_EXPORT struct Panel_t *pnselele_panel_seleccion_elementos_de_dos_listas_con
     const ArrCadenaU *nombres2, const ArrPuntero *datos_columnas1, const ArrPuntero *datos_columnas2,
     const ArrPuntero *titulos_columnas, ArrULong *ids_seleccionados1, ArrULong *ids_seleccionados2);
 /* The elements of every group of `grupos` (ArrEstructura(struct pnselele_t), taken over with
-   its objects: the host must not use it afterwards) in one check list under `titulo`, refusing
+   its objects: the host must not use it afterwards; an object in two groups is reported, nothing
+   is built and it is destroyed once) in one check list under `titulo`, refusing
    an empty choice and a text checked twice within a group. `ids_por_grupo` (ArrPuntero of
    ArrULong *, borrowed) holds each group's identifiers at the group's index: the initial checks,
    and on acceptance each group's checked identifiers (a group without an array has neither). */
