@@ -192,7 +192,7 @@ void i_acepta_linea_y_regenera(const vemospy_bloque_t *bloque)
 
 void i_refresca_botones_menu(struct ListaTabulada_t *listab, const ArrPuntero *botones_menu)
 {
-    const ULONG num = arr_NumElemsPunteroConTipo(botones_menu, ArrEstructura(Componente_t));
+    const ULONG num = arr_NumElemsPunteroConTipo(botones_menu, Componente_t);
     for (ULONG i = 0; i < num; ++i)
         comp_setActivo(arr_GetPunteroConTipo(botones_menu, i, Componente_t), listab_boton_menu_esta_activo(listab, i));
 }

@@ -79,7 +79,7 @@ void i_rcp_boton_menu(struct EventoAccion_t *evento, const vemospy_bloque_t *blo
 
 void i_destruye_botones_menu(ArrPuntero **botones)
 {
-    arr_DestruyeEstructurasConstConTipo(botones, ArrEstructura(Componente_t));
+    arr_DestruyeEstructurasConstConTipo(botones, Componente_t);
 }
 
 struct Imagen_t *i_carga(imagen_FPtr_recurso recurso, const char *nombre)
@@ -225,7 +225,7 @@ struct Panel_t *i_crea_lista_tabulada(struct ListaTabulada_t *listab, const stru
 {
     if (!I_PRESENTE(listab))
         return nullptr;
-    ArrPuntero *botones_menu = arr_CreaPunteroConTipo(0, ArrEstructura(Componente_t));
+    ArrPuntero *botones_menu = arr_CreaPunteroConTipo(0, Componente_t);
     struct Componente_t *boton_ir_arriba = nullptr;
     struct Panel_t *interior = nullptr;
     const VOBOOL barra_fuera = panel_botones_superior_para_barra_herramientas_opc != nullptr ? CIERTO : FALSO;
