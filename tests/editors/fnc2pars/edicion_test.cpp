@@ -174,7 +174,7 @@ TEST_F(Fnc2parsEdicionTest, InvalidLinesAndWhyTheyAreRefusedAtAcceptance)
         {"equal names", {"v", {0, 1}, "v", {0, 1}, {{"f", {0, 0, 0, 0}}}}, {0, 3},
          "abscisas y ordenadas poseen el mismo nombre de variable"},
         {"the default name", {"?????", {0, 1}, "y", {0, 1}, {{"f", {0, 0, 0, 0}}}}, {0},
-         "El nombre '?????' no es un identificador v\u00E1lido de C."},
+         "El nombre '??\?\?\?' no es un identificador v\u00E1lido de C."},
         {"function name", {"x", {0, 1}, "y", {0, 1}, {{"1f", {0, 0, 0, 0}}}}, {6},
          "El nombre '1f' no es un identificador v\u00E1lido de C."},
     };

@@ -65,9 +65,11 @@ TEST_F(Estandar, TheToolbarHoldsTheButtonsTheListAllows)
         datos.botones.assign(c.menu, {"menu", true, ""});
         panel = listabul_crea_lista_tabulada(lista(c.opciones), CIERTO, 0.6);
         EXPECT_EQ(botones(), c.botones);
-        for (const char *b : {"borrar", "copiar", "insertar", "multilin", "buscar"})
-            if (Componente_t *boton = busca(b))
+        for (const char *b : {"borrar", "copiar", "insertar", "multilin", "buscar"}) {
+            if (Componente_t *boton = busca(b)) {
                 EXPECT_EQ(comp_estaActivo(boton), CIERTO) << b;
+            }
+        }
         panel_destruye(&panel);
     }
 }
@@ -172,10 +174,11 @@ TEST_F(Estandar, EachExportArrangesTheListAsItsArgumentsSay)
         EXPECT_EQ(tkusuario_separacion_columna(comp_barra, 0, &antes, &despues), CIERTO);
         EXPECT_EQ(antes, 0u);
         EXPECT_EQ(despues, 1u);
-        if (inferior == nullptr)
+        if (inferior == nullptr) {
             EXPECT_NE(tkusuario_busca(raiz, "inferior"), nullptr);
-        else
+        } else {
             panel_destruye(&inferior);
+        }
         if (c.barra_fuera)
             panel_destruye(&barra);
         panel_destruye(&panel);
