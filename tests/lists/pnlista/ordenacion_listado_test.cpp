@@ -2,7 +2,13 @@
 // text form, and the plain text lines.
 #include "pnlista_prueba.h"
 
+#include <plataforma/arrext.h>
 #include <plataforma/docuobj.h>
+#include <plataforma/matematicas.h>
+
+#include <cmath>
+#include <limits>
+#include <random>
 
 namespace pruebas_pnlista {
 namespace {
@@ -102,6 +108,137 @@ TEST_F(Ordenacion, CollapsedChildrenAreSortedAndTheSelectionKeepsItsLine)
     EXPECT_EQ(l.registro().reemplazos, 1u);
     l.pulsa_expansion(1);
     EXPECT_EQ(columna(l, 0), (Lineas{"a", "b", "b1", "b2", "c"}));
+}
+
+// A row's key as the sort reads it, with the row's identifier and children, and the plain merge
+// sort of such keys: the order a header click must give, ties and numbers within the tolerance
+// included.
+struct Modelo {
+    int tipo = 0;  // 0 text, 1 number, 2 icon
+    std::u16string texto;
+    double numero = 0;
+    const void *icono = nullptr;
+    std::string id;
+    bool expandida = true;
+    std::vector<Modelo> hijas;
+};
+
+int compara_modelo(const Modelo &a, const Modelo &b)
+{
+    if (a.tipo != b.tipo)
+        return a.tipo < b.tipo ? -1 : 1;
+    if (a.tipo == 0)
+        return a.texto.compare(b.texto) < 0 ? -1 : a.texto == b.texto ? 0 : 1;
+    if (a.tipo == 1)
+        return vemomath_compara_doubles(a.numero, b.numero, 1e-10);
+    return a.icono < b.icono ? -1 : a.icono == b.icono ? 0 : 1;
+}
+
+void ordena_modelo(std::vector<Modelo> &filas, bool ascendente, bool mostradas, Lineas &visibles)
+{
+    ebaarray_ordena_estable(filas.data(), filas.size(), [ascendente](const Modelo &a, const Modelo &b) {
+        return (ascendente ? compara_modelo(a, b) : compara_modelo(b, a)) < 0;
+    });
+    for (Modelo &f : filas) {
+        if (mostradas)
+            visibles.push_back(f.id);
+        ordena_modelo(f.hijas, ascendente, mostradas && f.expandida, visibles);
+    }
+}
+
+TEST_F(Ordenacion, EveryArrayInTheOrderOfAPlainMergeSortOfTheKeys)
+{
+    constexpr double inf = std::numeric_limits<double>::infinity();
+    const double especiales[] = {-0.0, 0.0, inf, -inf, 1.0, -1.0, 5e-324, -5e-324, 1e308};
+    const char16_t *textos[] = {u"", u"a", u"abc", u"abcd", u"abcde", u"abcdf", u"abce", u"Abcd",
+                                u"abcd\u00e9", u"\uffff", u"abcdabcd", u"\u00e9a", u"abcd\uffff"};
+    struct Familia {
+        const char *nombre;
+        // The key of the i-th row made.
+        void (*clave)(Modelo &m, std::mt19937 &azar, const double *especiales, const char16_t *const *textos);
+    };
+    const Familia familias[] = {
+        {"numbers with ties", [](Modelo &m, std::mt19937 &azar, const double *, const char16_t *const *) {
+             m.tipo = 1;
+             m.numero = azar() % 40;
+         }},
+        {"signed zeros, infinities and extremes", [](Modelo &m, std::mt19937 &azar, const double *e, const char16_t *const *) {
+             m.tipo = 1;
+             m.numero = e[azar() % 9];
+         }},
+        {"numbers within the tolerance", [](Modelo &m, std::mt19937 &azar, const double *, const char16_t *const *) {
+             m.tipo = 1;
+             m.numero = static_cast<double>(azar() % 20) + static_cast<double>(azar() % 3) * 4e-11;
+         }},
+        {"numbers and NaN", [](Modelo &m, std::mt19937 &azar, const double *, const char16_t *const *) {
+             m.tipo = 1;
+             m.numero = azar() % 17 == 0 ? std::nan("") : static_cast<double>(azar() % 30);
+         }},
+        {"texts sharing their first units", [](Modelo &m, std::mt19937 &azar, const double *, const char16_t *const *t) {
+             m.texto = t[azar() % 13];
+         }},
+        {"every kind", [](Modelo &m, std::mt19937 &azar, const double *, const char16_t *const *t) {
+             m.tipo = static_cast<int>(azar() % 3);
+             m.texto = t[azar() % 13];
+             m.numero = azar() % 10;
+         }},
+    };
+    for (const Familia &f : familias) {
+        SCOPED_TRACE(f.nombre);
+        std::mt19937 azar(7);
+        int siguiente = 0;
+        auto nueva = [&]() {
+            Modelo m;
+            f.clave(m, azar, especiales, textos);
+            m.id = "r" + std::to_string(siguiente++);
+            return m;
+        };
+        // Arrays large and small: 1000 top-level rows, three with 300 children (the second
+        // collapsed), one of those with 5 of its own.
+        std::vector<Modelo> raiz;
+        for (int i = 0; i < 1000; ++i)
+            raiz.push_back(nueva());
+        for (int p = 0; p < 3; ++p)
+            for (int i = 0; i < 300; ++i)
+                raiz[static_cast<size_t>(p)].hijas.push_back(nueva());
+        raiz[1].expandida = false;
+        for (int i = 0; i < 5; ++i)
+            raiz[2].hijas[0].hijas.push_back(nueva());
+
+        crea({u"Clave", u"Id"});
+        pnlista_set_atributo_es_ordenable(pnlista_, CIERTO);
+        auto anade = [&](auto &&anade, std::vector<Modelo> &filas, pnlista_fila_t *padre) -> void {
+            for (Modelo &m : filas) {
+                pnlista_fila_t *r = fila(padre);
+                if (m.tipo == 2) {
+                    Imagen_t *icono = pnlista_icono_check(CIERTO);
+                    m.icono = icono;
+                    pnlista_append_celda_icono(r, 0, icono);
+                } else {
+                    pnlista_append_celda_texto(r, 0, m.texto.c_str(), 0, 0);
+                    if (m.tipo == 1)
+                        pnlista_set_valor_para_ordenacion(r, 0, m.numero);
+                }
+                std::u16string id(m.id.begin(), m.id.end());
+                pnlista_append_celda_texto(r, 1, id.c_str(), 0, 0);
+                anade(anade, m.hijas, r);
+                if (!m.expandida)
+                    pnlista_set_expandido_fila(pnlista_, r, FALSO);
+            }
+        };
+        anade(anade, raiz, nullptr);
+        orv2_testing::Lista l = lista();
+        l.muestra();
+        for (bool ascendente : {true, false}) {
+            SCOPED_TRACE(ascendente ? "ascending" : "descending");
+            Lineas esperadas;
+            ordena_modelo(raiz, ascendente, true, esperadas);
+            l.pulsa_cabecera(0, ascendente);
+            EXPECT_EQ(columna(l, 1), esperadas);
+        }
+        panel_destruye(&panel_);
+        pnlista_ = nullptr;
+    }
 }
 
 std::string describe(Documento_t *documento)
