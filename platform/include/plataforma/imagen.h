@@ -70,6 +70,8 @@ struct Imagen_t *imagen_nousar_carga_recurso(imagen_FPtr_recurso func_recurso, U
 
 /* Returns a new copy of `imagen`, owned by the caller; null is reported and gives null. */
 struct Imagen_t *imagen_copia(const struct Imagen_t *imagen);
+/* As imagen_copia; null gives null without a report. */
+struct Imagen_t *imagen_copia_opcional(const struct Imagen_t *imagen);
 /* Frees `*imagen` (null tolerated) and clears it. */
 void imagen_destruye(struct Imagen_t **imagen);
 /* The colour (0xRRGGBB) that surrounds the picture. The stand-in reads no pixels: every image

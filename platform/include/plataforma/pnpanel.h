@@ -446,6 +446,25 @@ VOBOOL pnselfic_lanza_seleccion_fichero_entrada_u(const WCHAR *filtro, ULONG res
 VOBOOL pnselfic_lanza_seleccion_fichero_salida_u(const WCHAR *filtro, ULONG reservado, WCHAR **ruta,
                                                  struct Dialogo_t *padre);
 
+/* ---- Toolbars over a menu tree, separator lines, the image chooser ---- */
+
+/* A new toolbar panel whose buttons are the options of `menu` (borrowed: the caller attaches
+   it to the panel or keeps it alive as long). */
+struct Panel_t *pnpanel_panel_toolbar_menu(struct ArbMenu_t *menu);
+/* `panel` (taken over) with a separator line under it, in a new vertical panel
+   "con_linea_abajo"; `reservado` is 0. A null panel is reported and gives the line alone. */
+struct Panel_t *pnpanel_panel_con_linea_horizontal_abajo(struct Panel_t *panel, ULONG reservado);
+/* A new separator line at its own size (stuck). */
+struct Panel_t *pnpanel_linea_horizontal_pegado(void);
+/* The full-width variant of pnpanel_ed_ali_izquierda (labels on the left). */
+struct pnpanel_alineacion_t *pnpanel_ed_ali_izquierda_completo(void);
+/* A new panel "pnselimg" that chooses an image file from disk for the caller's `dato`
+   (borrowed, opaque here); headless it shows nothing and records its arguments. */
+struct Panel_t *pnselimg_panel_imagen_de_disco(void *dato, ULONG ancho, ULONG alto, ULONG reservado);
+/* For tests: the arguments a "pnselimg" panel was made with; FALSO for any other panel. */
+VOBOOL pnselimg_argumentos(const struct Panel_t *panel, const void **dato, ULONG *ancho, ULONG *alto,
+                           ULONG *reservado);
+
 VO_EXTERN_C_END
 
 #endif

@@ -78,6 +78,11 @@ struct Imagen_t *imagen_copia(const struct Imagen_t *imagen)
     return imagen_interna::entrega(Imagen_t(*imagen));
 }
 
+struct Imagen_t *imagen_copia_opcional(const struct Imagen_t *imagen)
+{
+    return imagen != nullptr ? imagen_copia(imagen) : nullptr;
+}
+
 void imagen_destruye(struct Imagen_t **imagen)
 {
     if (imagen == nullptr) {

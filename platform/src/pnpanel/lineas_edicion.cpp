@@ -46,6 +46,13 @@ struct pnpanel_alineacion_t *pnpanel_ed_ali_izquierda(void)
     return new pnpanel_alineacion_t;
 }
 
+struct pnpanel_alineacion_t *pnpanel_ed_ali_izquierda_completo(void)
+{
+    auto *alineacion = new pnpanel_alineacion_t;
+    alineacion->alineacion = 1;  // full width
+    return alineacion;
+}
+
 struct Panel_t *pnpanel_ed_texto_simple_u(const WCHAR *etiqueta, const WCHAR *texto)
 {
     Componente_t *valor = sttext_crea_u(texto != nullptr ? texto : u"", 0);

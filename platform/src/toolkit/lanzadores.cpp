@@ -72,6 +72,13 @@ VOBOOL dlgokcan_lanza_u(const char *id, struct Dialogo_t *padre, const WCHAR *ti
     return tk::ejecuta_y_destruye(d) != 0 ? CIERTO : FALSO;
 }
 
+VOBOOL dlgokcan_lanza(const char *id, struct Dialogo_t *padre, const char *titulo, struct Panel_t *panel,
+                      VOBOOL con_cancelar, VOBOOL redimensionable)
+{
+    std::u16string titulo_u = tk::de_8bit(titulo);
+    return dlgokcan_lanza_u(id, padre, titulo_u.c_str(), panel, con_cancelar, redimensionable);
+}
+
 void dlgokcan_lanzaDialogo_u(const char *id, struct Dialogo_t *padre, const WCHAR *titulo, struct Panel_t *panel,
                              VOBOOL redimensionable)
 {

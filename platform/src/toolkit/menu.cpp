@@ -108,6 +108,15 @@ struct ArbMenu_t *arbmenu_creaMenu_u(const char *nombre, const WCHAR *titulo)
     return new ArbMenu_t(nombre, tk::de_wide(titulo), true);
 }
 
+struct ArbMenu_t *arbmenu_creaMenuEx_u(const char *nombre, const WCHAR *titulo, ULONG reservado,
+                                       const WCHAR *texto)
+{
+    (void)titulo;
+    (void)reservado;
+    // Headless, the drop-down's button is the menu node itself: its caption and image.
+    return new ArbMenu_t(nombre, tk::de_wide(texto), true);
+}
+
 struct ArbMenu_t *arbmenu_creaOpcionConVisibilidad(const char *nombre, const char *texto,
                                                    struct ReceptorAccion_t *receptor, ULONG tecla,
                                                    struct Imagen_t *imagen, const char *tooltip, VOBOOL conmutable,

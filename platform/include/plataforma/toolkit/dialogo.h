@@ -56,6 +56,9 @@ void dialogo_destruye(struct Dialogo_t **dialogo);
    `panel` over. */
 VOBOOL dlgokcan_lanza_u(const char *id, struct Dialogo_t *padre, const WCHAR *titulo,
                         struct Panel_t *panel, VOBOOL con_cancelar, VOBOOL redimensionable);
+/* The same with an 8-bit title (converted). */
+VOBOOL dlgokcan_lanza(const char *id, struct Dialogo_t *padre, const char *titulo, struct Panel_t *panel,
+                      VOBOOL con_cancelar, VOBOOL redimensionable);
 void dlgokcan_lanzaDialogo_u(const char *id, struct Dialogo_t *padre, const WCHAR *titulo,
                              struct Panel_t *panel, VOBOOL redimensionable);
 VOBOOL dlgokcan_lanzaDialogoAceptado_u(const char *id, struct Dialogo_t *padre, const WCHAR *titulo,

@@ -16,6 +16,10 @@ typedef VOBOOL (*arbmenu_FPtr_visibilidad)(const void *dato, const void *dato_ex
    takes it over. Texts are copied. */
 struct ArbMenu_t *arbmenu_creaMenu(const char *nombre, const char *titulo);
 struct ArbMenu_t *arbmenu_creaMenu_u(const char *nombre, const WCHAR *titulo);
+/* Returns a new drop-down menu: in a toolbar it is one button captioned `texto` that shows the
+   image set on it (arbmenu_setIcono) and opens its options. `reservado` is 0. */
+struct ArbMenu_t *arbmenu_creaMenuEx_u(const char *nombre, const WCHAR *titulo, ULONG reservado,
+                                       const WCHAR *texto);
 /* Returns a new option: its caption, action receptor (taken over; may be null), shortcut key
    and modifiers (0: none), image (may be null), tooltip (may be null), whether it is a toggle,
    and its visibility function (null: always visible). */
