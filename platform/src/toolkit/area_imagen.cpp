@@ -13,6 +13,13 @@ extern "C" struct Componente_t *areaimg_crea(const char *nombre, struct Imagen_t
     return area;
 }
 
+extern "C" struct Componente_t *areadib_crea(const char *nombre, ULONG ancho, ULONG alto)
+{
+    auto *area = new Componente_t(tk::Tipo::Imagen, nombre);
+    comp_setDimMinimaExigida(area, ancho, alto);
+    return area;
+}
+
 extern "C" void areaimg_pon_imagen_de_fondo_a_panel(struct Panel_t *panel, struct Imagen_t *imagen)
 {
     if (panel == nullptr) {

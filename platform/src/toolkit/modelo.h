@@ -349,6 +349,8 @@ struct Panel_t : Componente_t {
     Panel_t(const char *nombre, Disposicion_t *disposicion);
     ~Panel_t() override;
     std::unique_ptr<Disposicion_t> disposicion;
+    std::u16string titulo_marco;             // panel_setTituloMarco_u
+    ULONG estilo_marco = VO_ULONG_NINGUNO;   // its style, or none
     // The alignment codes applied, in order, and whether each stuck; the first few kept inline,
     // as a grid's every cell panel gets two.
     struct Alineacion {

@@ -3,6 +3,7 @@
 
 #include "eventos.h"
 #include "modelo.h"
+#include "textos.h"
 
 #include <plataforma/asercion.h>
 #include <plataforma/imagen.h>
@@ -381,6 +382,14 @@ void panel_setMarco(struct Panel_t *panel, ULONG ancho)
 {
     if (PANEL(panel) != nullptr)
         panel->marco = ancho;
+}
+
+void panel_setTituloMarco_u(struct Panel_t *panel, const WCHAR *titulo, ULONG estilo)
+{
+    if (PANEL(panel) != nullptr) {
+        panel->titulo_marco = tk::de_wide(titulo);
+        panel->estilo_marco = estilo;
+    }
 }
 
 void panel_setSeparacionColumna(struct Panel_t *panel, ULONG columna, ULONG antes, ULONG despues)

@@ -263,9 +263,17 @@ VOBOOL tkusuario_detalle(const struct Componente_t *comp, tkusuario_detalle_t *d
         detalle->imagen_fondo = p->imagen_fondo;
         detalle->con_borde = p->borde_panel ? CIERTO : FALSO;
         detalle->margen_entre_celdas = p->margen_entre_celdas;
+        detalle->titulo_marco = p->titulo_marco.c_str();
+        detalle->estilo_marco = p->estilo_marco;
     }
     detalle->borde_componente = comp->con_borde ? CIERTO : FALSO;
     detalle->tipo_borde = comp->tipo_borde;
+    detalle->clicks_simulados = comp->clicks_simulados;
+    detalle->ayuda = comp->ayuda.c_str();
+    if (detalle->titulo_marco == nullptr) {
+        detalle->titulo_marco = u"";
+        detalle->estilo_marco = VO_ULONG_NINGUNO;
+    }
     detalle->modo_divisor = VO_ULONG_NINGUNO;
     if (const auto *d = dynamic_cast<const tk::Divisor *>(comp)) {
         detalle->modo_divisor = d->modo;

@@ -164,6 +164,8 @@ struct Componente_t *sttext_creaNegritaConJustificacion_u(const WCHAR *texto, UL
 struct Componente_t *sttext_creaIcono(struct Imagen_t *imagen);
 /* A picture component named `nombre` (copied) showing `imagen` (taken over; may be null). */
 struct Componente_t *areaimg_crea(const char *nombre, struct Imagen_t *imagen);
+/* A new empty drawing area of `ancho` by `alto` pixels (its least size). */
+struct Componente_t *areadib_crea(const char *nombre, ULONG ancho, ULONG alto);
 /* A horizontal separator line, "linea_horizontal"; `reservado` is 0. */
 struct Componente_t *sttext_lineaHorizontal(ULONG reservado);
 /* `imagen` (taken over; the old one is destroyed) as the background picture of `panel`. */

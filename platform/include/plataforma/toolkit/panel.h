@@ -81,6 +81,8 @@ void panel_setBorde(struct Panel_t *panel);
 void panel_set_margen_entre_celdas(struct Panel_t *panel, ULONG margen);
 /* A frame `ancho` pixels wide around the panel's content. */
 void panel_setMarco(struct Panel_t *panel, ULONG ancho);
+/* A frame titled `titulo` (copied) of the toolkit's style `estilo` around the panel (recorded). */
+void panel_setTituloMarco_u(struct Panel_t *panel, const WCHAR *titulo, ULONG estilo);
 /* The space before and after column `columna` of a box or grid (the toolkit's units); a
    second call for the same column replaces the first. */
 void panel_setSeparacionColumna(struct Panel_t *panel, ULONG columna, ULONG antes, ULONG despues);

@@ -111,6 +111,10 @@ typedef struct tkusuario_detalle_t {
        and zeros, for any other component). */
     ULONG modo_divisor;
     ULONG tamano_divisor[2];
+    ULONG clicks_simulados;        /* comp_provocaClickSimulado calls on it */
+    const WCHAR *ayuda;            /* its help text; empty when none */
+    const WCHAR *titulo_marco;     /* a panel's frame title (panel_setTituloMarco_u); empty when none */
+    ULONG estilo_marco;            /*   its style, or VO_ULONG_NINGUNO */
 } tkusuario_detalle_t;
 /* Fills `*detalle`; FALSO (and zeros) for a null component. */
 VOBOOL tkusuario_detalle(const struct Componente_t *comp, tkusuario_detalle_t *detalle);
