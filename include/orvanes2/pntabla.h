@@ -806,7 +806,7 @@ ORV2_EXPORT void pntabla_set_celda_seleccionada(struct pntabla_t *pntabla, ULONG
 ORV2_EXPORT void pntabla_set_fila_seleccionada(struct pntabla_t *pntabla, ULONG fila);
 /* The first row of the focus, ORV2_INDICE_NINGUNO without focus. */
 ORV2_EXPORT ULONG pntabla_get_fila_seleccionada(const struct pntabla_t *pntabla);
-/* Whether there is a focus; when there is, `*fila` (may be null) gets its first row. */
+/* Whether there is a focus; `*fila` (may be null) gets its first row, ORV2_INDICE_NINGUNO without. */
 ORV2_EXPORT VOBOOL pntabla_existe_fila_seleccionada(const struct pntabla_t *pntabla, ULONG *fila);
 /* Whether there is a focus and a cell starts at it. */
 ORV2_EXPORT VOBOOL pntabla_existe_celda_seleccionada(const struct pntabla_t *pntabla);

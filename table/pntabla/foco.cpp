@@ -199,11 +199,10 @@ ULONG pntabla_get_fila_seleccionada(const struct pntabla_t *pntabla)
 
 VOBOOL pntabla_existe_fila_seleccionada(const struct pntabla_t *pntabla, ULONG *fila)
 {
-    if (!con_seleccion(pntabla) || pntabla->seleccion->hay_foco != CIERTO)
-        return FALSO;
+    bool hay = con_seleccion(pntabla) && pntabla->seleccion->hay_foco == CIERTO;
     if (fila != nullptr)
-        *fila = pntabla->seleccion->posicion_foco->ind_fila_ini;
-    return CIERTO;
+        *fila = hay ? pntabla->seleccion->posicion_foco->ind_fila_ini : ORV2_INDICE_NINGUNO;
+    return hay ? CIERTO : FALSO;
 }
 
 VOBOOL pntabla_existe_celda_seleccionada(const struct pntabla_t *pntabla)

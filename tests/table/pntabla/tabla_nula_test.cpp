@@ -34,6 +34,11 @@ void destruye_dato(Dato **dato)
     *dato = nullptr;
 }
 
+Dato *copia_dato(const Dato *dato)
+{
+    return new Dato(*dato);
+}
+
 void cuenta(const vemospy_bloque_t *) {}
 
 void destruye_con_tabla(Dato *, struct pntabla_t *) {}
@@ -477,6 +482,63 @@ const Llamada llamadas[] = {
      []([[maybe_unused]] Entrega &e) { pntabla_set_con_edicion_habilitada(nullptr, 0); }},
     {"pntabla_get_dato_vobool",
      []([[maybe_unused]] Entrega &e) { EXPECT_EQ(pntabla_get_dato_vobool(nullptr, 1, 1), FALSO); }},
+    {"pntabla_nousar_append_dato_boton_borrar_array",
+     []([[maybe_unused]] Entrega &e) {
+         pntabla_append_dato_boton_borrar_array(nullptr, 1, 1, 1, 1, 0, static_cast<ArrPuntero *>(nullptr), 0,
+                                                destruye_dato, Dato);
+     }},
+    {"pntabla_nousar_append_dato_boton_copiar_array",
+     []([[maybe_unused]] Entrega &e) {
+         pntabla_append_dato_boton_copiar_array(nullptr, 1, 1, 1, 1, 0, static_cast<ArrPuntero *>(nullptr), 0,
+                                                copia_dato, Dato);
+     }},
+    {"pntabla_set_celda_seleccionada", []([[maybe_unused]] Entrega &e) { pntabla_set_celda_seleccionada(nullptr, 1, 1); }},
+    {"pntabla_set_fila_seleccionada", []([[maybe_unused]] Entrega &e) { pntabla_set_fila_seleccionada(nullptr, 1); }},
+    {"pntabla_get_fila_seleccionada",
+     []([[maybe_unused]] Entrega &e) { EXPECT_EQ(pntabla_get_fila_seleccionada(nullptr), ORV2_INDICE_NINGUNO); }},
+    {"pntabla_existe_fila_seleccionada",
+     []([[maybe_unused]] Entrega &e) {
+         ULONG fila = 5;
+         EXPECT_EQ(pntabla_existe_fila_seleccionada(nullptr, &fila), FALSO);
+         EXPECT_EQ(fila, ORV2_INDICE_NINGUNO);
+     }},
+    {"pntabla_existe_celda_seleccionada",
+     []([[maybe_unused]] Entrega &e) { EXPECT_EQ(pntabla_existe_celda_seleccionada(nullptr), FALSO); }},
+    {"pntabla_get_posicion_celda_seleccionada",
+     []([[maybe_unused]] Entrega &e) {
+         ULONG p[4] = {1, 1, 1, 1};
+         pntabla_get_posicion_celda_seleccionada(nullptr, &p[0], &p[1], &p[2], &p[3]);
+         EXPECT_EQ(std::vector<ULONG>(p, p + 4), std::vector<ULONG>(4, ORV2_INDICE_NINGUNO));
+     }},
+    {"pntabla_es_celda_con_seleccion_multiple",
+     []([[maybe_unused]] Entrega &e) { EXPECT_EQ(pntabla_es_celda_con_seleccion_multiple(nullptr, 1, 1), FALSO); }},
+    {"pntabla_marca_celda_con_seleccion_multiple",
+     []([[maybe_unused]] Entrega &e) { pntabla_marca_celda_con_seleccion_multiple(nullptr, 1, 1); }},
+    {"pntabla_get_posicion_seleccion_multiple",
+     []([[maybe_unused]] Entrega &e) {
+         ULONG p[4] = {1, 1, 1, 1};
+         pntabla_get_posicion_seleccion_multiple(nullptr, &p[0], &p[1], &p[2], &p[3]);
+         EXPECT_EQ(std::vector<ULONG>(p, p + 4), std::vector<ULONG>(4, ORV2_INDICE_NINGUNO));
+     }},
+    {"pntabla_quita_foco", []([[maybe_unused]] Entrega &e) { pntabla_quita_foco(nullptr); }},
+    {"pntabla_set_foco", []([[maybe_unused]] Entrega &e) { pntabla_set_foco(nullptr); }},
+    {"pntabla_get_posicion_scroll",
+     []([[maybe_unused]] Entrega &e) {
+         ULONG x = 5, y = 5;
+         pntabla_get_posicion_scroll(nullptr, &x, &y);
+         EXPECT_EQ(std::make_pair(x, y), std::make_pair(ULONG{0}, ULONG{0}));
+     }},
+    {"pntabla_set_posicion_scroll", []([[maybe_unused]] Entrega &e) { pntabla_set_posicion_scroll(nullptr, 1, 1); }},
+    {"pntabla_get_dlg_padre", []([[maybe_unused]] Entrega &e) { EXPECT_EQ(pntabla_get_dlg_padre(nullptr), nullptr); }},
+    {"pntabla_get_num_filas", []([[maybe_unused]] Entrega &e) { EXPECT_EQ(pntabla_get_num_filas(nullptr), 0u); }},
+    {"pntabla_get_indice_asociado1_de_fila",
+     []([[maybe_unused]] Entrega &e) { EXPECT_EQ(pntabla_get_indice_asociado1_de_fila(nullptr, 1), ORV2_INDICE_NINGUNO); }},
+    {"pntabla_get_indice_asociado2_de_fila",
+     []([[maybe_unused]] Entrega &e) { EXPECT_EQ(pntabla_get_indice_asociado2_de_fila(nullptr, 1), ORV2_INDICE_NINGUNO); }},
+    {"pntabla_get_ind_fila_con_indice_asociado1",
+     []([[maybe_unused]] Entrega &e) {
+         EXPECT_EQ(pntabla_get_ind_fila_con_indice_asociado1(nullptr, 1), ORV2_INDICE_NINGUNO);
+     }},
     {"pntabla_actualiza_celda", []([[maybe_unused]] Entrega &e) { pntabla_actualiza_celda(nullptr, 1, 1); }},
     {"pntabla_actualiza_fila", []([[maybe_unused]] Entrega &e) { pntabla_actualiza_fila(nullptr, 1); }},
     {"pntabla_actualiza_columna", []([[maybe_unused]] Entrega &e) { pntabla_actualiza_columna(nullptr, 1); }},
@@ -509,7 +571,7 @@ TEST_F(TablaNula, EveryExportReportsItAndTakesOverWhatItWasGiven)
         EXPECT_EQ(e.ind_columna, 77u);
         EXPECT_EQ(e.entero, 1u);
     }
-    EXPECT_EQ(std::size(llamadas), 176u);
+    EXPECT_EQ(std::size(llamadas), 196u);
     EXPECT_EQ(datos_destruidos, 1);
     callback_nousar_destruye(&e.prestado);
 }
