@@ -17,3 +17,5 @@ bool escena_nueva_obra();
 bool escena_funcion();
 // Elements of the host's library imported into its job: searched, ticked, one replace declined.
 bool escena_seleccion();
+// The host's prices in a table with multiple selection: marked lines take a typed price too.
+bool escena_seleccion_tabla();
