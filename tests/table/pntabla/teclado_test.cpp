@@ -182,4 +182,43 @@ TEST_F(Teclado, TabClosesAnOpenComboListAndMovesOn)
     }));
 }
 
+// A host panel whose first Tab stop inside uses the arrow keys itself (a combo box) keeps the
+// keyboard focus out of the table's hands; one whose first stop is an edit gets it.
+TEST_F(Teclado, AHostPanelWhoseFirstStopUsesTheArrowsKeepsTheFocusItsOwn)
+{
+    for (bool con_combo : {false, true}) {
+        SCOPED_TRACE(con_combo ? "combo box inside" : "edit inside");
+        struct pntabla_t *tabla = pntabla_crea_vacio();
+        WCHAR *texto = nullptr;
+        WCHAR *interior = nullptr;
+        uint16_t tipo = 1;
+        pntabla_append_dato_texto_u(tabla, 0, 0, &texto, 10, CIERTO);
+        struct Panel_t *host = panel_creaConDisposicion("host", dispcaja_creaCajaVertical());
+        if (con_combo) {
+            CajaSel_t *caja = cajasel_crea_con_dato_ushort("tipo", &tipo);
+            cajasel_anade_con_valor_u(caja, u"uno", 1);
+            panel_anade(host, cajasel_getComp(caja));
+        } else {
+            panel_anade(host, edittext_getComp(nousar_edittext_creaConDato_u("interior", &interior, 10)));
+        }
+        pntabla_append_dato_panel(tabla, 0, 1, host, CIERTO);
+        usuario.espera("tabla", [&](Dialogo &d) {
+            d.clic("@1,0/text_u");
+            d.tecla_foco(TAB);
+            ULONG columna = ORV2_INDICE_NINGUNO;
+            pntabla_get_posicion_celda_seleccionada(tabla, nullptr, &columna, nullptr, nullptr);
+            EXPECT_EQ(columna, 1u);
+            if (con_combo)
+                EXPECT_EQ(d.foco(), d.componente("@1,0/text_u")) << "the table moved no keyboard focus";
+            else
+                EXPECT_EQ(d.foco(), d.componente("@1,1/interior")) << "the edit inside";
+            d.acepta();
+        });
+        EXPECT_EQ(pndlgtip_lanza_dialogo_aceptado_u("tabla", nullptr, u"Tabla", pntabla_panel(&tabla), 0), CIERTO);
+        EXPECT_TRUE(usuario.comprueba_fin());
+        widestr_destruye_opcional(&texto);
+        widestr_destruye_opcional(&interior);
+    }
+}
+
 }  // namespace
