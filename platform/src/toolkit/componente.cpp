@@ -1,6 +1,7 @@
 // The operations every component has: state, look, texts, attached data, receptors, checks.
 #define VO_ORIGEN "toolkit"
 
+#include "comprobaciones.h"
 #include "datos.h"
 #include "dialogo_interno.h"
 #include "eventos.h"
@@ -14,14 +15,6 @@
 
 namespace {
 
-// Null components are reported; the caller then does nothing.
-bool presente(const Componente_t *comp, int linea)
-{
-    if (comp == nullptr)
-        error_interno("(comp) != NULL", VO_ORIGEN, linea, 0);
-    return comp != nullptr;
-}
-
 template <typename R>
 void anade_receptor(Componente_t *comp, R *receptor, std::vector<std::unique_ptr<R>> Componente_t::*lista,
                     int linea)
@@ -29,14 +22,14 @@ void anade_receptor(Componente_t *comp, R *receptor, std::vector<std::unique_ptr
     std::unique_ptr<R> propio(receptor);
     if (receptor == nullptr)
         error_interno("(receptor) != NULL", VO_ORIGEN, linea, 0);
-    if (!presente(comp, linea) || receptor == nullptr)
+    if (!tk::presente(comp, "(comp) != NULL", linea) || receptor == nullptr)
         return;
     (comp->*lista).push_back(std::move(propio));
 }
 
 }  // namespace
 
-#define PRESENTE(comp) presente((comp), __LINE__)
+#define PRESENTE(comp) tk::presente((comp), "(comp) != NULL", __LINE__)
 
 namespace tk {
 

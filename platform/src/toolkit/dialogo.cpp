@@ -2,6 +2,7 @@
 #define VO_ORIGEN "toolkit"
 
 #include "acciones.h"
+#include "comprobaciones.h"
 #include "datos.h"
 #include "dialogo_interno.h"
 #include "eventos.h"
@@ -93,14 +94,7 @@ Dialogo_t *crea_aceptar_cancelar(Clase clase, const char *id, Dialogo_t *padre, 
 
 namespace {
 
-Dialogo_t *presente(Dialogo_t *dialogo, int linea)
-{
-    if (dialogo == nullptr)
-        error_interno("(dialogo) != NULL", VO_ORIGEN, linea, 0);
-    return dialogo;
-}
-
-#define PRESENTE(dialogo) presente((dialogo), __LINE__)
+#define PRESENTE(dialogo) tk::presente((dialogo), "(dialogo) != NULL", __LINE__)
 
 const WCHAR *texto_boton(const struct dlginfobu_t *boton)
 {

@@ -3,6 +3,7 @@
 
 #include "lista_interna.h"
 
+#include "comprobaciones.h"
 #include "eventos.h"
 #include "textos.h"
 
@@ -15,15 +16,8 @@
 
 namespace {
 
-bool presente(const void *objeto, const char *texto, int linea)
-{
-    if (objeto == nullptr)
-        error_interno(texto, VO_ORIGEN, linea, 0);
-    return objeto != nullptr;
-}
-
-#define LISTA_PRESENTE(lista) presente((lista), "(lista) != NULL", __LINE__)
-#define COLUMNA_PRESENTE(columna) presente((columna), "(columna) != NULL", __LINE__)
+#define LISTA_PRESENTE(lista) tk::presente((lista), "(lista) != NULL", __LINE__)
+#define COLUMNA_PRESENTE(columna) tk::presente((columna), "(columna) != NULL", __LINE__)
 
 // A column's width when no cell asked for more.
 constexpr ULONG ANCHO_COLUMNA = 100;
@@ -240,7 +234,7 @@ struct Componente_t *lista_nousar_crea(const char *nombre, ArrPuntero *datos, UL
     (void)reservado7;
     if (lista != nullptr)
         *lista = nullptr;
-    if (!presente(datos, "(datos) != NULL", __LINE__))
+    if (!tk::presente(datos, "(datos) != NULL", __LINE__))
         return nullptr;
     auto *nueva = new Lista_t(nombre, datos, tipo_fila, ancho, alto, destruye_fila, ind_seleccionado);
     if (lista != nullptr)
@@ -497,7 +491,7 @@ void lista_anadeReceptorDeFila(struct Lista_t *lista, struct ReceptorAccion_t *r
 void lista_anadeReceptorDobleClick(struct Lista_t *lista, struct ReceptorSeleccion_t *receptor)
 {
     std::unique_ptr<ReceptorSeleccion_t> propio(receptor);
-    if (!LISTA_PRESENTE(lista) || !presente(receptor, "(receptor) != NULL", __LINE__))
+    if (!LISTA_PRESENTE(lista) || !tk::presente(receptor, "(receptor) != NULL", __LINE__))
         return;
     lista->rcp_doble_click.push_back(std::move(propio));
 }

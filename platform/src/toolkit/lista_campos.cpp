@@ -5,6 +5,7 @@
 
 #include "lista_interna.h"
 
+#include "comprobaciones.h"
 #include "textos.h"
 
 #include <plataforma/asercion.h>
@@ -17,15 +18,8 @@
 
 namespace {
 
-bool presente(const void *objeto, const char *texto, int linea)
-{
-    if (objeto == nullptr)
-        error_interno(texto, VO_ORIGEN, linea, 0);
-    return objeto != nullptr;
-}
-
-#define LISTA_PRESENTE(lista) presente((lista), "(lista) != NULL", __LINE__)
-#define COLUMNA_PRESENTE(columna) presente((columna), "(columna) != NULL", __LINE__)
+#define LISTA_PRESENTE(lista) tk::presente((lista), "(lista) != NULL", __LINE__)
+#define COLUMNA_PRESENTE(columna) tk::presente((columna), "(columna) != NULL", __LINE__)
 
 // A field of the record; the record's layout is its owner's, so it may be misaligned.
 template <typename T>
@@ -277,7 +271,7 @@ struct ColumnaLista_t *lista_nousar_columnaCreaIcono2(const WCHAR *titulo, ULONG
     (void)reservado3;
     (void)reservado4;
     ColumnaLista_t *columna = nueva(tk::ClaseColumna::Icono, titulo, tipo_fila, desplazamiento);
-    if (presente(imagenes, "(imagenes) != NULL", __LINE__)) {
+    if (tk::presente(imagenes, "(imagenes) != NULL", __LINE__)) {
         columna->imagenes = *imagenes;
         *imagenes = nullptr;
     }
@@ -331,7 +325,7 @@ struct ColumnaLista_t *lista_nousar_columnaCreaCalculada2U(const WCHAR *titulo, 
 
 void lista_celdaSetCadenaU(struct CeldaListaCalculada_t *celda, const WCHAR *texto)
 {
-    if (!presente(celda, "(celda) != NULL", __LINE__))
+    if (!tk::presente(celda, "(celda) != NULL", __LINE__))
         return;
     celda->texto = tk::de_wide(texto);
     celda->con_texto = true;
@@ -343,7 +337,7 @@ void lista_anadeIcono(struct Lista_t *lista, struct Imagen_t *imagen)
         imagen_destruye(&imagen);
         return;
     }
-    if (presente(imagen, "(imagen) != NULL", __LINE__))
+    if (tk::presente(imagen, "(imagen) != NULL", __LINE__))
         lista->iconos.push_back(imagen);
 }
 
@@ -356,7 +350,7 @@ struct ColumnaLista_t *lista_nousar_columnaIcono(struct Lista_t *lista, ULONG re
     (void)reservado3;
     (void)reservado4;
     Callback *propio = toma(callback);
-    if (!LISTA_PRESENTE(lista) || !presente(propio, "(callback) != NULL", __LINE__)) {
+    if (!LISTA_PRESENTE(lista) || !tk::presente(propio, "(callback) != NULL", __LINE__)) {
         callback_nousar_destruye(&propio);
         return nullptr;
     }

@@ -4,6 +4,7 @@
 
 #include "lista_interna.h"
 
+#include "comprobaciones.h"
 #include "eventos.h"
 
 #include <plataforma/asercion.h>
@@ -12,23 +13,9 @@
 
 namespace {
 
-bool presente(const void *objeto, const char *texto, int linea)
-{
-    if (objeto == nullptr)
-        error_interno(texto, VO_ORIGEN, linea, 0);
-    return objeto != nullptr;
-}
+#define LISTA_PRESENTE(lista) tk::presente((lista), "(lista) != NULL", __LINE__)
 
-#define LISTA_PRESENTE(lista) presente((lista), "(lista) != NULL", __LINE__)
-
-bool en_rango(bool dentro, const char *texto, int linea)
-{
-    if (!dentro)
-        error_interno(texto, VO_ORIGEN, linea, 0);
-    return dentro;
-}
-
-#define EN_RANGO(condicion) en_rango((condicion), #condicion, __LINE__)
+#define EN_RANGO(condicion) tk::comprueba((condicion), #condicion, __LINE__)
 
 void cuenta_bloqueos(Lista_t *lista)
 {
@@ -82,7 +69,7 @@ void lista_nousar_cambiaDatos(struct Lista_t *lista, ArrPuntero *datos, const ch
 {
     (void)tipo_fila;
     (void)reservado;
-    if (!LISTA_PRESENTE(lista) || !presente(datos, "(datos) != NULL", __LINE__))
+    if (!LISTA_PRESENTE(lista) || !tk::presente(datos, "(datos) != NULL", __LINE__))
         return;
     lista->orden.clear();
     lista->datos = datos;

@@ -4,6 +4,7 @@
 
 #include "listab_interna.h"
 
+#include "comprobaciones.h"
 #include "listab_llamadas.h"
 #include "textos.h"
 
@@ -17,22 +18,10 @@
 
 namespace {
 
-bool presente(const void *objeto, const char *texto, int linea)
-{
-    if (objeto == nullptr)
-        error_interno(texto, VO_ORIGEN, linea, 0);
-    return objeto != nullptr;
-}
-#define PRESENTE(objeto) presente((objeto), "(" #objeto ") != NULL", __LINE__)
+#define PRESENTE(objeto) tk::presente((objeto), "(" #objeto ") != NULL", __LINE__)
 
 // A required function of a behaviour.
-bool dada(bool dada, const char *texto, int linea)
-{
-    if (!dada)
-        error_interno(texto, VO_ORIGEN, linea, 0);
-    return dada;
-}
-#define FUNCION(f) dada((f).funcion != nullptr, "(" #f ") != NULL", __LINE__)
+#define FUNCION(f) tk::comprueba((f).funcion != nullptr, "(" #f ") != NULL", __LINE__)
 
 // Takes a behaviour over from the caller's pointer, which is cleared.
 template <typename T>
@@ -48,11 +37,7 @@ std::unique_ptr<T> toma(T **direccion, const char *texto, int linea)
 }
 #define TOMA(direccion) toma((direccion), "(" #direccion ") != NULL", __LINE__)
 
-ListaTabulada_t *lista_de(ListaTabulada_t *lista, int linea)
-{
-    return presente(lista, "(lista) != NULL", linea) ? lista : nullptr;
-}
-#define LISTA(lista) lista_de((lista), __LINE__)
+#define LISTA(lista) tk::presente((lista), "(lista) != NULL", __LINE__)
 
 }  // namespace
 
@@ -477,7 +462,7 @@ namespace {
 // The menu behaviour when button `indice` is one of its buttons.
 ltboton_t *boton_menu(ListaTabulada_t *lista, ULONG indice, int linea)
 {
-    if (!presente(lista, "(lista) != NULL", linea))
+    if (!tk::presente(lista, "(lista) != NULL", linea))
         return nullptr;
     ULONG num = listab_numero_de_botones_menu(lista);
     if (indice >= num) {

@@ -5,6 +5,7 @@
 #include "listab_interna.h"
 
 #include "acciones.h"
+#include "comprobaciones.h"
 #include "eventos.h"
 #include "listab_llamadas.h"
 #include "textos.h"
@@ -14,17 +15,7 @@
 
 #include <algorithm>
 
-namespace {
-
-ListaTabulada_t *lista_de(ListaTabulada_t *lista, int linea)
-{
-    if (lista == nullptr)
-        error_interno("(lista) != NULL", VO_ORIGEN, linea, 0);
-    return lista;
-}
-#define LISTA(lista) lista_de((lista), __LINE__)
-
-}  // namespace
+#define LISTA(lista) tk::presente((lista), "(lista) != NULL", __LINE__)
 
 ListaTabulada_t::~ListaTabulada_t()
 {

@@ -1,6 +1,7 @@
 // Menu trees, toolbars and their buttons.
 #define VO_ORIGEN "toolkit"
 
+#include "comprobaciones.h"
 #include "modelo.h"
 #include "textos.h"
 
@@ -45,14 +46,7 @@ ArbMenu_t *menu_prestado(const Componente_t *comp)
 
 namespace {
 
-ArbMenu_t *presente(ArbMenu_t *menu, int linea)
-{
-    if (menu == nullptr)
-        error_interno("(menu) != NULL", VO_ORIGEN, linea, 0);
-    return menu;
-}
-
-#define PRESENTE(menu) presente((menu), __LINE__)
+#define PRESENTE(menu) tk::presente((menu), "(menu) != NULL", __LINE__)
 
 ArbMenu_t *opcion(const char *nombre, std::u16string texto, ReceptorAccion_t *receptor, ULONG tecla,
                   ULONG modificadores, Imagen_t *imagen, std::u16string tooltip, VOBOOL conmutable,

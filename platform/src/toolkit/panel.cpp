@@ -1,6 +1,7 @@
 // Panels: creation, children and their placement, placement data.
 #define VO_ORIGEN "toolkit"
 
+#include "comprobaciones.h"
 #include "eventos.h"
 #include "modelo.h"
 #include "textos.h"
@@ -21,14 +22,7 @@ Panel_t::~Panel_t()
 
 namespace {
 
-Panel_t *panel_presente(Panel_t *panel, int linea)
-{
-    if (panel == nullptr)
-        error_interno("(panel) != NULL", VO_ORIGEN, linea, 0);
-    return panel;
-}
-
-#define PANEL(panel) panel_presente((panel), __LINE__)
+#define PANEL(panel) tk::presente((panel), "(panel) != NULL", __LINE__)
 
 tk::TipoDisposicion tipo_de(const Panel_t *panel)
 {
@@ -411,7 +405,7 @@ namespace {
 
 Panel_t *con_capas(Panel_t *panel, int linea)
 {
-    if (panel_presente(panel, linea) == nullptr)
+    if (tk::presente(panel, "(panel) != NULL", linea) == nullptr)
         return nullptr;
     bool capas = tipo_de(panel) == tk::TipoDisposicion::Capas;
     if (!capas)
@@ -421,7 +415,7 @@ Panel_t *con_capas(Panel_t *panel, int linea)
 
 Panel_t *dinamico(Panel_t *panel, int linea)
 {
-    if (panel_presente(panel, linea) == nullptr)
+    if (tk::presente(panel, "(panel) != NULL", linea) == nullptr)
         return nullptr;
     bool es = tipo_de(panel) == tk::TipoDisposicion::Dinamica;
     if (!es)
@@ -521,7 +515,7 @@ namespace {
 
 Panel_t *con_tabla(Panel_t *panel, int linea)
 {
-    if (panel_presente(panel, linea) == nullptr)
+    if (tk::presente(panel, "(panel) != NULL", linea) == nullptr)
         return nullptr;
     bool es = tipo_de(panel) == tk::TipoDisposicion::Tabla;
     if (!es)

@@ -2,6 +2,8 @@
 #define VO_ORIGEN "toolkit"
 
 #include "lista_interna.h"
+
+#include "comprobaciones.h"
 #include "textos.h"
 
 #include <plataforma/asercion.h>
@@ -9,15 +11,8 @@
 
 namespace {
 
-bool presente(const void *objeto, const char *texto, int linea)
-{
-    if (objeto == nullptr)
-        error_interno(texto, VO_ORIGEN, linea, 0);
-    return objeto != nullptr;
-}
-
-#define CELDA_PRESENTE(celda) presente((celda), "(celda) != NULL", __LINE__)
-#define MULTICONO_PRESENTE(multicono) presente((multicono), "(multicono) != NULL", __LINE__)
+#define CELDA_PRESENTE(celda) tk::presente((celda), "(celda) != NULL", __LINE__)
+#define MULTICONO_PRESENTE(multicono) tk::presente((multicono), "(multicono) != NULL", __LINE__)
 
 std::string nombre_de(const Imagen_t *imagen)
 {
