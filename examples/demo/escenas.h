@@ -19,3 +19,5 @@ bool escena_funcion();
 bool escena_seleccion();
 // The host's prices in a table with multiple selection: marked lines take a typed price too.
 bool escena_seleccion_tabla();
+// A C source of the host's shown highlighted, with the host's user type, and a word found.
+bool escena_fuente_c();

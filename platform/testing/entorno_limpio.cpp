@@ -14,6 +14,7 @@
 #include <plataforma/pnpanel.h>
 #include <plataforma/entorno.h>
 #include <plataforma/gesaviso.h>
+#include <plataforma/memoria.h>
 #include <plataforma/mensajes.h>
 #include <plataforma/msglog.h>
 #include <plataforma/toolkit.h>
@@ -82,6 +83,8 @@ void EntornoLimpio::pon_a_cero()
     dirsprog_set_posibles_directorios_programas_vemo_instalados(nullptr);
     dirsprog_set_directorio_programas(nullptr);
     fichconf_set_raiz_u(nullptr);
+    fichconf_set_ruta_fichero_tipos_usuario(nullptr);
+    vemospy_pruebas_set_limite_intento(0);
     pnselfic_olvida_ultimos_ficheros();
     // No test starts a program: every launch is recorded instead.
     instala_grabadora_lanzamientos();
@@ -105,6 +108,8 @@ void EntornoLimpio::SetUp()
     // The configuration files of the test's programs go to its scratch folder.
     std::u16string raiz = u16((carpeta_temporal_ / "configuracion").string());
     fichconf_set_raiz_u(raiz.c_str());
+    // No machine-wide user type file reaches a test: a missing one of its own folder.
+    fichconf_set_ruta_fichero_tipos_usuario((carpeta_temporal_ / "usertype.dat").string().c_str());
 }
 
 void EntornoLimpio::TearDown()

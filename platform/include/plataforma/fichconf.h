@@ -21,6 +21,14 @@ WCHAR *fichconf_dame_ruta_completa_con_unidad_escribible(const WCHAR *tipo);
 /* The configuration root, a folder of this system (copied); null unsets it. */
 void fichconf_set_raiz_u(const WCHAR *raiz);
 
+/* The file of user type names, one per line, that the C-source highlighting reads once per
+   process: the host's setting, else the build default (ORVANES2_FICHERO_TIPOS_USUARIO, a fixed
+   machine-wide file that may be absent). An 8-bit path, borrowed until the setting changes;
+   "" means no file. */
+const char *fichconf_ruta_fichero_tipos_usuario(void);
+/* The setting (copied); null puts the build default back. */
+void fichconf_set_ruta_fichero_tipos_usuario(const char *ruta);
+
 VO_EXTERN_C_END
 
 #endif

@@ -14,6 +14,12 @@ VO_EXTERN_C_BEGIN
 void *vemospy_nousar_malloc(size_t tamanyo, const char *origen, int linea);
 /* Returns a new zeroed block of `num` elements of `tamanyo` bytes. */
 void *vemospy_nousar_calloc(size_t num, size_t tamanyo, const char *origen, int linea);
+/* As vemospy_nousar_calloc for a block whose size comes from outside (a file's): null, not
+   the end of the process, when memory is exhausted or the block is larger than the tests'
+   limit below. */
+void *vemospy_nousar_intenta_calloc(size_t num, size_t tamanyo, const char *origen, int linea);
+/* For tests: the largest block vemospy_nousar_intenta_calloc gives (0: no limit). */
+void vemospy_pruebas_set_limite_intento(size_t tamanyo);
 /* Frees `*puntero` (null tolerated), which must have been allocated with `tamanyo` bytes,
    and clears it. A pointer that is not a live block (freed already through a copy) is
    reported and left as it is. */

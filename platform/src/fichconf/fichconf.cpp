@@ -16,6 +16,7 @@
 namespace {
 
 std::optional<std::u16string> g_raiz;
+std::optional<std::string> g_tipos_usuario;
 
 bool nombre_fuera(std::u16string_view nombre)
 {
@@ -68,6 +69,19 @@ WCHAR *fichconf_dame_ruta_completa_con_unidad_escribible(const WCHAR *tipo)
 void fichconf_set_raiz_u(const WCHAR *raiz)
 {
     g_raiz = raiz != nullptr ? std::optional<std::u16string>(raiz) : std::nullopt;
+}
+
+const char *fichconf_ruta_fichero_tipos_usuario(void)
+{
+    return g_tipos_usuario ? g_tipos_usuario->c_str() : ORV2_FICHERO_TIPOS_USUARIO;
+}
+
+void fichconf_set_ruta_fichero_tipos_usuario(const char *ruta)
+{
+    if (ruta != nullptr)
+        g_tipos_usuario = ruta;
+    else
+        g_tipos_usuario.reset();
 }
 
 }  // extern "C"

@@ -108,14 +108,21 @@ Vivos &vivos()
     return *bloques;
 }
 
+size_t g_limite_intento = 0;
+
 // A size too large to hold with its header is the caller's fault: reported, nothing given.
-void *reserva(size_t tamanyo, const char *origen, int linea)
+// Exhaustion ends the process, unless the caller asked to be told (`intento`).
+void *reserva(size_t tamanyo, const char *origen, int linea, bool intento = false)
 {
     if (tamanyo > SIZE_MAX - sizeof(Cabecera)) {
         error_interno("tamanyo fits with its header", origen, linea, 0);
         return nullptr;
     }
+    if (intento && g_limite_intento != 0 && tamanyo > g_limite_intento)
+        return nullptr;
     auto *cabecera = static_cast<Cabecera *>(std::calloc(1, sizeof(Cabecera) + tamanyo));
+    if (cabecera == nullptr && intento)
+        return nullptr;
     if (cabecera == nullptr)
         sin_memoria();
     cabecera->tamanyo = tamanyo;
@@ -229,6 +236,18 @@ void *vemospy_nousar_calloc(size_t num, size_t tamanyo, const char *origen, int 
         return nullptr;
     }
     return reserva(num * tamanyo, origen, linea);
+}
+
+void *vemospy_nousar_intenta_calloc(size_t num, size_t tamanyo, const char *origen, int linea)
+{
+    if (tamanyo != 0 && num > SIZE_MAX / tamanyo)
+        return nullptr;
+    return reserva(num * tamanyo, origen, linea, true);
+}
+
+void vemospy_pruebas_set_limite_intento(size_t tamanyo)
+{
+    g_limite_intento = tamanyo;
 }
 
 void vemospy_nousar_free_pp(void **puntero, size_t tamanyo)
