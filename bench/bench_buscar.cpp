@@ -1,6 +1,6 @@
 // Find and replace over a rich text as its text grows (N against 10N characters): finding every
-// occurrence in turn, and replacing them all, each replacement a step of the text's history and
-// a call of its change callback, as in the editor.
+// occurrence in turn, and replacing them all, one step of the text's history and one call of its
+// change callback (counted), as in the editor.
 #include "pnfinded.h"
 #include "tamanyos.h"
 

@@ -1,10 +1,9 @@
 // The steps of the find dialogs over a rich text, and the match test they share.
 //
 // i_reemplaza_todo()                      no wrap-around
-//  | cursor to 0, the limit 0
-//  | rtftext_buscarTexto()                from the selection's end; a hit before the limit ends it
-//  |  | select the hit, insert, select the replacement, the limit after it
-//  | the cursor after the last, or the old selection back
+//  | rtftext_reemplazarTodo()             every hit from the top, each searched from the end of
+//  |                                      the replacement before; one change, the cursor after
+//  |                                      the last
 #define VO_ORIGEN ORV2_ORIGEN("pnfinded")
 
 #include "pnfinded.h"
@@ -89,36 +88,10 @@ VOBOOL i_reemplaza_todo(struct RTFText_t *rtftext, const char *cadena_a_buscar, 
 {
     if (!i_hay_texto_a_buscar(cadena_a_buscar, __LINE__))
         return FALSO;
-    ULONG inicio_previo = 0;
-    ULONG fin_previo = 0;
-    rtftext_getPosicionSeleccion(rtftext, &inicio_previo, &fin_previo);
-    VOBOOL reemplazado = FALSO;
-    ULONG limite = 0;
-    rtftext_setSeleccion(rtftext, 0, 0);
-    // Windows-1252: one 8-bit character is one position of the rich text.
-    ULONG long_buscada = cad_longitud_cadena(cadena_a_buscar);
-    ULONG long_reemplazo = cad_longitud_cadena(reemplazo);
-    for (;;) {
-        ULONG inicio = 0;
-        ULONG fin = 0;
-        if (rtftext_buscarTexto(rtftext, cadena_a_buscar, &inicio, &fin, mayusculas, palabra, 1) != CIERTO ||
-            inicio < limite)
-            break;
-        rtftext_setSeleccion(rtftext, inicio, inicio + long_buscada);
-        rtftext_insertarTextoEnPosicionCursor(rtftext, reemplazo);
-        rtftext_setSeleccion(rtftext, inicio, inicio + long_reemplazo);
-        reemplazado = CIERTO;
-        limite = inicio + long_reemplazo;
-    }
-    if (reemplazado == CIERTO) {
-        ULONG inicio = 0;
-        ULONG fin = 0;
-        rtftext_getPosicionSeleccion(rtftext, &inicio, &fin);
-        rtftext_setSeleccion(rtftext, fin, fin);
-    } else {
-        rtftext_setSeleccion(rtftext, inicio_previo, fin_previo);
-    }
-    return reemplazado;
+    // From the top, never going round nor inside a replacement just made: one change of the
+    // text, built in one pass, the cursor after the last replacement; found nothing, the
+    // selection is left as it was.
+    return rtftext_reemplazarTodo(rtftext, cadena_a_buscar, reemplazo, mayusculas, palabra) > 0 ? CIERTO : FALSO;
 }
 
 }  // namespace pnfinded

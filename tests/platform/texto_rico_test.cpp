@@ -324,6 +324,86 @@ TEST_F(TextoRicoEditable, TheSearchGoesOnFromTheSelectionsEndAndKeepsItsLastText
     EXPECT_EQ(palabra, FALSO);
 }
 
+// The old way of replacing all, one occurrence at a time through the component's own steps.
+ULONG reemplaza_una_a_una(RTFText_t *r, const char *buscado, const char *reemplazo, VOBOOL mayusculas, VOBOOL palabra)
+{
+    rtftext_setSeleccion(r, 0, 0);
+    ULONG n = 0;
+    ULONG i = 0, f = 0;
+    while (rtftext_buscarTexto(r, buscado, &i, &f, mayusculas, palabra, 1) == CIERTO) {
+        rtftext_setSeleccion(r, i, f);
+        rtftext_insertarTextoEnPosicionCursor(r, reemplazo);
+        rtftext_setSeleccion(r, i, i + static_cast<ULONG>(std::string(reemplazo).size()));
+        ++n;
+    }
+    rtftext_getPosicionSeleccion(r, &i, &f);
+    rtftext_setSeleccion(r, f, f);
+    return n;
+}
+
+void cuenta_aviso(const vemospy_bloque_t *bloque)
+{
+    ++*static_cast<int *>(vemospy_lee_puntero(bloque, 8));
+}
+
+TEST_F(TextoRicoEditable, ReplacingAllLeavesWhatReplacingEachInTurnWouldAsOneChange)
+{
+    const char *rtf_inicial = "{\\rtf1 \\ql one {\\b cat}\\par \\qc two Cat -- x\\par \\qr three cat}";
+    struct Caso {
+        const char *buscado, *reemplazo;
+        VOBOOL mayusculas, palabra;
+        ULONG cuantos;
+    };
+    const Caso casos[] = {
+        {"cat", "dog", FALSO, FALSO, 3},       // each takes the look of the first unit it replaces
+        {"Cat", "Dog", CIERTO, FALSO, 1},
+        {"t\ntw", "T", FALSO, FALSO, 1},       // joins two paragraphs: the first one's look stays
+        {"cat", "c\na\nt", FALSO, CIERTO, 3},  // makes paragraphs of the look where each hit starts
+        {"-", "b", FALSO, CIERTO, 1},          // the second "-" then follows a word's letter
+        {"-", "", FALSO, CIERTO, 2},           // the second then follows the space again
+        {"o", "oo", FALSO, FALSO, 2},          // never inside a replacement
+        {"zzz", "y", FALSO, FALSO, 0},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(std::string(c.buscado) + " > " + c.reemplazo);
+        RTF_t *valor_a = nullptr;
+        Componente_t *comp_a = rtftext_crea_editable("a", 10, 60, 2, &valor_a);
+        RTFText_t *a = rtftext_getRTFText(comp_a);
+        RTF_t *inicial = lee(rtf_inicial);
+        rtftext_setTexto(a, &inicial);
+        inicial = lee(rtf_inicial);
+        rtftext_setTexto(rtf, &inicial);
+        rtftext_setSeleccion(rtf, 5, 9);
+        const std::string antes = contenido_rtf(comp);
+
+        EXPECT_EQ(reemplaza_una_a_una(a, c.buscado, c.reemplazo, c.mayusculas, c.palabra), c.cuantos);
+        int avisos = 0;
+        Callback *callback = callback_nousar_crea(cuenta_aviso, vemospy_parametro(2, 8, nullptr, 8, &avisos));
+        rtftext_poneCallbackNotificaCambioSeleccion(rtf, callback);
+        EXPECT_EQ(rtftext_reemplazarTodo(rtf, c.buscado, c.reemplazo, c.mayusculas, c.palabra), c.cuantos);
+        rtftext_poneCallbackNotificaCambioSeleccion(rtf, nullptr);
+        callback_nousar_destruye(&callback);
+        EXPECT_EQ(avisos, c.cuantos > 0 ? 1 : 0);
+        EXPECT_EQ(contenido_rtf(comp), contenido_rtf(comp_a));
+        EXPECT_EQ(seleccion(rtf), c.cuantos > 0 ? seleccion(a) : "5-9");
+        char *ultimo = nullptr;
+        rtftext_get_opciones_busqueda(rtf, &ultimo, nullptr, nullptr);
+        EXPECT_EQ(toma(ultimo), c.buscado);
+
+        // One step of history, taking back every replacement and the selection before them.
+        rtftext_deshacer(rtf);
+        EXPECT_EQ(contenido_rtf(comp), antes);
+        EXPECT_EQ(seleccion(rtf), "5-9");
+        VOBOOL deshacer = 9;
+        rtftext_obtieneDeshacerRehacer(rtf, &deshacer, nullptr);
+        EXPECT_EQ(deshacer, FALSO);
+        comp_destruye(&comp_a);
+        rtf_destruye(&valor_a);
+    }
+    EXPECT_EQ(rtftext_reemplazarTodo(rtf, "one", nullptr, FALSO, FALSO), 0u);
+    EXPECT_EQ(toma_informes(), std::vector<std::string>{"(reemplazo) != NULL"});
+}
+
 struct Avisos {
     RTFText_t *rtf = nullptr;
     std::vector<std::string> selecciones;

@@ -455,6 +455,22 @@ VOBOOL rtftext_buscarTexto(struct RTFText_t *rtftext, const char *texto, ULONG *
     return CIERTO;
 }
 
+ULONG rtftext_reemplazarTodo(struct RTFText_t *rtftext, const char *texto, const char *reemplazo, VOBOOL mayusculas,
+                             VOBOOL palabra)
+{
+    VO_ASSERT_NO_NULL(texto);
+    VO_ASSERT_NO_NULL(reemplazo);
+    if (!PRESENTE(rtftext) || texto == nullptr || reemplazo == nullptr)
+        return 0;
+    rtftext->ultimo_buscado = texto;
+    rtftext->ultimo_mayusculas = mayusculas;
+    rtftext->ultimo_palabra = palabra;
+    size_t n = rtftext->modelo.reemplaza_todas(tk::de_8bit(texto), tk::de_8bit(reemplazo), mayusculas != FALSO,
+                                               palabra == CIERTO);
+    tras_cambio(rtftext, n > 0);
+    return static_cast<ULONG>(n);
+}
+
 void rtftext_get_opciones_busqueda(const struct RTFText_t *rtftext, char **texto, VOBOOL *mayusculas,
                                    VOBOOL *palabra)
 {

@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <functional>
+#include <optional>
+#include <vector>
 
 namespace tk {
 
@@ -319,29 +321,133 @@ AspectoSeleccion TextoRico::aspecto_seleccion() const
     return r;
 }
 
+namespace {
+
+// The occurrences of a text in a text, folding case unless asked not to, whole words only if
+// asked (the string library's rules).
+class Buscador {
+public:
+    Buscador(std::u16string_view buscado, bool mayusculas, bool palabra)
+        : patron_(plegado(buscado, mayusculas)), palabra_(palabra),
+          buscador_(patron_.begin(), patron_.end(), Hash{mayusculas}, Iguales{mayusculas})
+    {
+    }
+    Buscador(const Buscador &) = delete;  // the searcher points into the pattern
+    Buscador &operator=(const Buscador &) = delete;
+
+    // The first from `desde` on, or `texto.size()`. `antes` is the unit before `desde` (none
+    // at the start): what the whole-word test reads there.
+    size_t siguiente(const std::u16string &texto, size_t desde, std::optional<char16_t> antes) const
+    {
+        for (size_t d = desde;;) {
+            auto [i, f] = buscador_(texto.begin() + static_cast<ptrdiff_t>(d), texto.end());
+            if (i == texto.end())
+                return texto.size();
+            size_t p = static_cast<size_t>(i - texto.begin());
+            std::optional<char16_t> previa = p > desde ? std::optional<char16_t>(texto[p - 1]) : antes;
+            bool entera = (!previa || !pliegue::es_de_palabra(*previa)) &&
+                          (f == texto.end() || !pliegue::es_de_palabra(*f));
+            if (!palabra_ || entera)
+                return p;
+            d = p + 1;
+        }
+    }
+
+private:
+    static char16_t pliega(char16_t c, bool mayusculas) { return mayusculas ? c : pliegue::minuscula(c); }
+    static std::u16string plegado(std::u16string_view t, bool mayusculas)
+    {
+        std::u16string r(t);
+        std::transform(r.begin(), r.end(), r.begin(), [mayusculas](char16_t c) { return pliega(c, mayusculas); });
+        return r;
+    }
+    struct Hash {
+        bool mayusculas;
+        size_t operator()(char16_t c) const { return std::hash<char16_t>()(pliega(c, mayusculas)); }
+    };
+    struct Iguales {
+        bool mayusculas;
+        bool operator()(char16_t a, char16_t b) const { return pliega(a, mayusculas) == pliega(b, mayusculas); }
+    };
+
+    std::u16string patron_;
+    bool palabra_;
+    std::boyer_moore_horspool_searcher<std::u16string::const_iterator, Hash, Iguales> buscador_;
+};
+
+}  // namespace
+
 bool TextoRico::busca(std::u16string_view buscado, bool mayusculas, bool palabra, ULONG &inicio, ULONG &fin) const
 {
     if (buscado.empty())
         return false;
-    auto pliega = [mayusculas](char16_t c) { return mayusculas ? c : pliegue::minuscula(c); };
-    std::u16string patron(buscado);
-    std::transform(patron.begin(), patron.end(), patron.begin(), pliega);
-    auto hash = [pliega](char16_t c) { return std::hash<char16_t>()(pliega(c)); };
-    auto iguales = [pliega](char16_t a, char16_t b) { return pliega(a) == pliega(b); };
-    std::boyer_moore_horspool_searcher buscador(patron.begin(), patron.end(), hash, iguales);
-    for (auto desde = texto_.begin() + fin_;;) {
-        auto [i, f] = buscador(desde, texto_.end());
-        if (i == texto_.end())
-            return false;
-        bool entera = (i == texto_.begin() || !pliegue::es_de_palabra(*(i - 1))) &&
-                      (f == texto_.end() || !pliegue::es_de_palabra(*f));
-        if (!palabra || entera) {
-            inicio = static_cast<ULONG>(i - texto_.begin());
-            fin = static_cast<ULONG>(f - texto_.begin());
-            return true;
-        }
-        desde = i + 1;
+    Buscador buscador(buscado, mayusculas, palabra);
+    std::optional<char16_t> antes = fin_ > 0 ? std::optional<char16_t>(texto_[fin_ - 1]) : std::nullopt;
+    size_t p = buscador.siguiente(texto_, fin_, antes);
+    if (p == texto_.size())
+        return false;
+    inicio = static_cast<ULONG>(p);
+    fin = static_cast<ULONG>(p + buscado.size());
+    return true;
+}
+
+size_t TextoRico::reemplaza_todas(std::u16string_view buscado, std::u16string_view reemplazo, bool mayusculas,
+                                  bool palabra)
+{
+    if (buscado.empty())
+        return 0;
+    // Found in the text as it stands: a hit right at the end of the one before reads, as the
+    // unit before it, the last of the new text so far.
+    Buscador buscador(buscado, mayusculas, palabra);
+    std::vector<ULONG> hits;
+    std::optional<char16_t> antes;
+    for (size_t desde = 0;;) {
+        size_t p = buscador.siguiente(texto_, desde, antes);
+        if (p == texto_.size())
+            break;
+        if (!reemplazo.empty())
+            antes = reemplazo.back();
+        else if (p > desde)
+            antes = texto_[p - 1];
+        hits.push_back(static_cast<ULONG>(p));
+        desde = p + buscado.size();
     }
+    if (hits.empty())
+        return 0;
+    // One change over the stretch from the first hit to the end of the last. Each replacement
+    // takes the look of the first unit it replaces; the paragraph where a hit starts lends its
+    // look to the paragraphs the replacement makes, and keeps it over those the hit joins.
+    const auto largo = static_cast<ULONG>(buscado.size());
+    Cambio c;
+    c.inicio = hits.front();
+    c.longitud = hits.back() + largo - c.inicio;
+    size_t parrafo = parrafo_de(c.inicio);
+    AspectoParrafo actual = parrafos_[parrafo];
+    ULONG p = c.inicio;
+    for (ULONG hit : hits) {
+        for (; p < hit; ++p) {
+            c.texto.push_back(texto_[p]);
+            c.aspectos.push_back(aspectos_[p]);
+            if (texto_[p] == u'\n') {
+                c.parrafos.push_back(actual);
+                actual = parrafos_[++parrafo];
+            }
+        }
+        Id a = aspectos_[hit];
+        for (char16_t u : reemplazo) {
+            c.texto.push_back(u);
+            c.aspectos.push_back(a);
+            if (u == u'\n')
+                c.parrafos.push_back(actual);
+        }
+        for (; p < hit + largo; ++p)
+            if (texto_[p] == u'\n')
+                ++parrafo;
+    }
+    c.parrafos.push_back(actual);
+    ULONG cursor = c.inicio + static_cast<ULONG>(c.texto.size());
+    registra(std::move(c), cursor, cursor);
+    return hits.size();
 }
 
 }  // namespace tk

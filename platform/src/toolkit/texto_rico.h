@@ -85,6 +85,11 @@ public:
     // The first occurrence from the selection's end onward, without going round to the start.
     // `mayusculas`: case counts; `palabra`: only whole words (the string library's rules).
     bool busca(std::u16string_view buscado, bool mayusculas, bool palabra, ULONG &inicio, ULONG &fin) const;
+    // Every occurrence from the start replaced by `reemplazo`, each the one `busca` would find
+    // from the end of the replacement before (so never inside one), as one step of history in
+    // one pass: text, looks and paragraphs as replacing each in turn would leave them, the cursor
+    // after the last. Answers how many; with none, nothing changes.
+    size_t reemplaza_todas(std::u16string_view buscado, std::u16string_view reemplazo, bool mayusculas, bool palabra);
 
     // Kept changes, the oldest dropped first.
     static constexpr size_t PASOS_MAXIMOS = 100;

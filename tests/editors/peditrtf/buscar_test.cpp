@@ -53,9 +53,9 @@ TEST_F(EditorBuscar, ReplaceAllFromTheMiddleReplacesEveryOccurrenceAndLeavesTheC
             f.pulsa("cerrar");
         });
         d.pulsa("reemplazar");
-        // Undo takes back one replacement at a time.
+        // Replacing all is one change: one undo takes it back whole, with the selection before it.
         d.pulsa("undo");
-        EXPECT_EQ(estado(d), "22-25 one dog two dog three cat");
+        EXPECT_EQ(estado(d), "14-14 one cat two Cat three cat");
     });
 }
 

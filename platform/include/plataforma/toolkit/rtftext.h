@@ -136,6 +136,13 @@ ArrULong *rtftext_tamanyos_de_letra(const struct RTFText_t *rtftext, const WCHAR
    rules). An empty text finds nothing. `reservado` is 1. The text and flags are kept. */
 VOBOOL rtftext_buscarTexto(struct RTFText_t *rtftext, const char *texto, ULONG *inicio, ULONG *fin,
                            VOBOOL mayusculas, VOBOOL palabra, ULONG reservado);
+/* Replaces every occurrence of the 8-bit text from the start by `reemplazo` (8-bit, borrowed),
+   each the one rtftext_buscarTexto would find from the end of the replacement before: one
+   change of the text (one step of the history, the callback told once), the cursor after the
+   last replacement. Answers how many; with none, the text and the selection stay as they were.
+   The text and flags are kept as rtftext_buscarTexto's. */
+ULONG rtftext_reemplazarTodo(struct RTFText_t *rtftext, const char *texto, const char *reemplazo, VOBOOL mayusculas,
+                             VOBOOL palabra);
 /* The last text searched (a new 8-bit text, empty before any search, freed with
    vemostr_destruye) and its two flags; any address may be null. */
 void rtftext_get_opciones_busqueda(const struct RTFText_t *rtftext, char **texto, VOBOOL *mayusculas,
