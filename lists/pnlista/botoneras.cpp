@@ -53,7 +53,7 @@ void pnlista_btnlis_append_boton_a_botonera(pnlista_t *pnlista, const char *id, 
         callback_nousar_destruye(&accion);
         return;
     }
-    pnlista_boton_botonera_t *boton = i_nuevo_registro<pnlista_boton_botonera_t>();
+    pnlista_boton_botonera_t *boton = vemospy_nuevo<pnlista_boton_botonera_t>(VO_ORIGEN, __LINE__);
     boton->id = cad_copia_cadena(id);
     boton->texto = widestr_copia_opcional(texto);
     boton->tooltip = widestr_copia_opcional(tooltip);
@@ -68,7 +68,7 @@ void pnlista_btnlis_append_separador_a_botonera(pnlista_t *pnlista)
 {
     if (!i_PRESENTE(pnlista))
         return;
-    pnlista_boton_botonera_t *boton = i_nuevo_registro<pnlista_boton_botonera_t>();
+    pnlista_boton_botonera_t *boton = vemospy_nuevo<pnlista_boton_botonera_t>(VO_ORIGEN, __LINE__);
     boton->id = cad_copia_cadena("sep");
     boton->es_separador = CIERTO;
     if (pnlista->botones_botonera_lista == nullptr)

@@ -16,7 +16,7 @@ void pnlista_append_cabecera(pnlista_t *pnlista, const WCHAR *titulo, ULONG alin
 {
     if (!i_PRESENTE(pnlista))
         return;
-    pnlista_cabecera_t *cabecera = i_nuevo_registro<pnlista_cabecera_t>();
+    pnlista_cabecera_t *cabecera = vemospy_nuevo<pnlista_cabecera_t>(VO_ORIGEN, __LINE__);
     cabecera->titulo = widestr_copia_opcional(titulo);
     cabecera->alineacion = alineacion;
     cabecera->redimensionable_en_proporcion = redimensionable_en_proporcion;

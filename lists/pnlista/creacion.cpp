@@ -15,7 +15,7 @@ extern "C" {
 
 pnlista_t *pnlista_crea_vacio(const char *id)
 {
-    pnlista_t *pnlista = i_nuevo_registro<pnlista_t>();
+    pnlista_t *pnlista = vemospy_nuevo<pnlista_t>(VO_ORIGEN, __LINE__);
     VO_ASSERT_NO_NULL(id);
     pnlista->id = cad_copia_cadena(id != nullptr ? id : "");
     pnlista->cabeceras = arr_CreaPunteroST(0, pnlista_cabecera_t);
@@ -53,7 +53,7 @@ void pnlista_destruye(pnlista_t **pnlista)
     if (!i_CUMPLE(p->estado_nueva_construccion == nullptr, "(*pnlista)->estado_nueva_construccion == NULL"))
         i_destruye_estado(&p->estado_nueva_construccion);
     widestr_destruye(&p->id_unico_seleccionar);
-    i_libera_registro(pnlista);
+    vemospy_libera(pnlista);
 }
 
 }  // extern "C"

@@ -60,7 +60,7 @@ void i_guarda_filas_expandidas(ULONG profundidad, const ArrPuntero *filas, ULONG
 pnlista_estado_t *i_crea_estado(ULONG ind_columna_id, VOBOOL con_filas_expandidas, acadordeu_t *filas_expandidas,
                                 ULONG modo_seleccion, ULONG ind_fila_seleccionada, WCHAR *id_fila_seleccionada)
 {
-    pnlista_estado_t *estado = i_nuevo_registro<pnlista_estado_t>();
+    pnlista_estado_t *estado = vemospy_nuevo<pnlista_estado_t>(VO_ORIGEN, __LINE__);
     estado->ind_columna_id = ind_columna_id;
     estado->con_filas_expandidas = con_filas_expandidas;
     estado->filas_expandidas = filas_expandidas;
@@ -152,7 +152,7 @@ void i_destruye_estado(pnlista_estado_t **estado)
         return;
     acadordeu_destruye(&(*estado)->filas_expandidas);
     widestr_destruye(&(*estado)->id_fila_seleccionada);
-    i_libera_registro(estado);
+    vemospy_libera(estado);
 }
 
 }  // namespace pnlista

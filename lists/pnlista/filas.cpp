@@ -48,7 +48,7 @@ void destruye_nodo(i_pnfila_arbus_t **nodo)
         return;
     widestr_destruye(&(*nodo)->texto);
     apunorde_destruye(&(*nodo)->hijas);
-    i_libera_registro(nodo);
+    vemospy_libera(nodo);
 }
 
 apunorde_t *crea_arbus()
@@ -76,7 +76,7 @@ void pnlista_append_fila_vacia(pnlista_t *pnlista, pnlista_fila_t *padre, pnlist
 {
     if (!i_PRESENTE(pnlista) || !i_PRESENTE(pnfila_anadida))
         return;
-    pnlista_fila_t *fila = i_nuevo_registro<pnlista_fila_t>();
+    pnlista_fila_t *fila = vemospy_nuevo<pnlista_fila_t>(VO_ORIGEN, __LINE__);
     fila->nivel = padre != nullptr ? padre->nivel + 1 : 0;
     fila->celdas = arr_CreaPunteroST(i_num_cabeceras(pnlista), pnlista_celda_t);
     fila->padre = padre;
@@ -137,7 +137,7 @@ void pnlista_append_get_fila_vacia(pnlista_t *pnlista, apunorde_t *arbus, const 
             pnlista_append_fila_vacia(pnlista, actual, &fila);
             pnlista_append_celda_texto(fila, ind_columna, texto, tipo_texto, atributo_texto);
             pnlista_set_tipo_color_fondo_fila(fila, tipo_color_fondo);
-            pnfila_arbus = i_nuevo_registro<i_pnfila_arbus_t>();
+            pnfila_arbus = vemospy_nuevo<i_pnfila_arbus_t>(VO_ORIGEN, __LINE__);
             pnfila_arbus->texto = widestr_copia(texto);
             pnfila_arbus->pnfila = fila;
             apunorde_nousar_inserta_original(conjunto, pnfila_arbus);

@@ -239,13 +239,13 @@ extern "C" {
 
 pnlista_datos_aspecto_listado_t *pnlista_crea_datos_aspecto_listado_por_defecto(void)
 {
-    return i_nuevo_registro<pnlista_datos_aspecto_listado_t>();
+    return vemospy_nuevo<pnlista_datos_aspecto_listado_t>(VO_ORIGEN, __LINE__);
 }
 
 void pnlista_destruye_datos_aspecto_listado(pnlista_datos_aspecto_listado_t **datos_aspecto_listado)
 {
     if (i_PRESENTE(datos_aspecto_listado))
-        i_libera_registro(datos_aspecto_listado);
+        vemospy_libera(datos_aspecto_listado);
 }
 
 void pnlista_set_atributo_aspecto_listado_con_tabla_100_por_100(pnlista_datos_aspecto_listado_t *datos_aspecto_listado,

@@ -9,7 +9,7 @@ namespace pnlista {
 
 pnlista_celda_t *i_crea_celda(ULONG tipo_celda)
 {
-    pnlista_celda_t *celda = i_nuevo_registro<pnlista_celda_t>();
+    pnlista_celda_t *celda = vemospy_nuevo<pnlista_celda_t>(VO_ORIGEN, __LINE__);
     celda->tipo_celda = tipo_celda;
     return celda;
 }
@@ -33,7 +33,7 @@ void i_destruye_celda(pnlista_celda_t **celda)
     }
     if (c->rbncelda_propio != FALSO)
         callback_nousar_destruye(&c->callback_rellena_rbncelda);
-    i_libera_registro(celda);
+    vemospy_libera(celda);
 }
 
 pnlista_celda_t *i_celda(const pnlista_fila_t *pnfila, ULONG columna)
@@ -98,7 +98,7 @@ void destruye_fila(pnlista_t *pnlista, pnlista_fila_t *fila, ULONG profundidad)
         fila->destruye_item_fila(&fila->item_fila);
     vemostr_destruye(&fila->tipo_item_fila);
     widestr_destruye(&fila->id_unico_para_guardar_reponer_estado);
-    i_libera_registro(&fila);
+    vemospy_libera(&fila);
 }
 
 }  // namespace
@@ -117,7 +117,7 @@ void i_destruye_cabecera(pnlista_cabecera_t **cabecera)
         return;
     widestr_destruye(&(*cabecera)->titulo);
     widestr_destruye(&(*cabecera)->tooltip);
-    i_libera_registro(cabecera);
+    vemospy_libera(cabecera);
 }
 
 void i_destruye_boton_botonera(pnlista_boton_botonera_t **boton)
@@ -129,7 +129,7 @@ void i_destruye_boton_botonera(pnlista_boton_botonera_t **boton)
     widestr_destruye(&(*boton)->tooltip);
     imagen_destruye(&(*boton)->icono);
     callback_nousar_destruye(&(*boton)->accion);
-    i_libera_registro(boton);
+    vemospy_libera(boton);
 }
 
 ULONG i_num_cabeceras(const pnlista_t *pnlista)

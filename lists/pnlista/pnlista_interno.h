@@ -8,11 +8,11 @@
 #include <plataforma/asercion.h>
 #include <plataforma/callback.h>
 #include <plataforma/imagen.h>
+#include <plataforma/memoria.h>
 #include <plataforma/ordenados.h>
 #include <plataforma/pnpanel.h>
 #include <plataforma/toolkit.h>
 
-#include <new>
 #include <string>
 
 #ifndef VO_ORIGEN
@@ -233,24 +233,6 @@ struct pnlista_datos_aspecto_listado_t {
 };
 
 namespace pnlista {
-
-template <typename T>
-T *i_nuevo_registro()
-{
-    void *bloque = vemospy_nousar_malloc(sizeof(T), VO_ORIGEN, __LINE__);
-    return ::new (bloque) T{};
-}
-
-template <typename T>
-void i_libera_registro(T **registro)
-{
-    if (*registro == nullptr)
-        return;
-    (*registro)->~T();
-    void *bloque = *registro;
-    vemospy_nousar_free_pp(&bloque, sizeof(T));
-    *registro = nullptr;
-}
 
 // ---- Constructors and destructors (modelo.cpp) ----
 
