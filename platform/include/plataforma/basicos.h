@@ -7,6 +7,10 @@
 
 VO_EXTERN_C_BEGIN
 
+/* Borrowed: the units text of unit-conversion code `unidad` ("m"), from a small fixed table;
+   empty for 145 (no conversion) and for an unknown code. */
+const WCHAR *cnv_strextunids(ULONG unidad);
+
 /* Answers `*contador` and advances it, so each call gives a new identifier; `reservado` is 0. A
    null counter is reported and answers VO_ULONG_NINGUNO. */
 ULONG vemoid_nuevo_id(ULONG *contador, ULONG reservado);

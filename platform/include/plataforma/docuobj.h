@@ -189,6 +189,10 @@ struct pnlVDocu_t;
 struct pnlVDocu_t *pnlvdocu_crea(struct Documento_t **documento);
 /* Destroys the viewer (null tolerated) and clears the pointer; its panels live on. */
 void pnlvdocu_destruye(struct pnlVDocu_t **visor);
+/* Shows `documento` (borrowed: the caller destroys it afterwards) in a modal dialog "pnlvdocu"
+   titled `titulo` over `padre` (may be null), holding a viewer panel; `reservado` is 0. */
+void pnlvdocu_muestraDocumento(struct Dialogo_t *padre, const WCHAR *titulo, struct Documento_t *documento,
+                               ULONG reservado);
 /* Shows `*documento` (taken over, cleared; null: an empty document) in place of the viewer's
    document, in every panel of the viewer. */
 void pnlvdocu_carga_documento(struct pnlVDocu_t *visor, struct Documento_t **documento);

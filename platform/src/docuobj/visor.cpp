@@ -220,6 +220,13 @@ bool hay_visor(const pnlVDocu_t *visor, int linea)
 
 extern "C" {
 
+void pnlvdocu_muestraDocumento(struct Dialogo_t *padre, const WCHAR *titulo, struct Documento_t *documento,
+                               ULONG reservado)
+{
+    (void)reservado;
+    dlgokcan_lanza_u("pnlvdocu", padre, titulo, docu::panel_documento_prestado(documento), FALSO, CIERTO);
+}
+
 struct pnlVDocu_t *pnlvdocu_crea(struct Documento_t **documento)
 {
     auto *v = new pnlVDocu_t{std::make_shared<docu::Soporte>()};
