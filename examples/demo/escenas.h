@@ -21,3 +21,5 @@ bool escena_seleccion();
 bool escena_seleccion_tabla();
 // A C source of the host's shown highlighted, with the host's user type, and a word found.
 bool escena_fuente_c();
+// The host's building elements narrowed by a text and a range filter edited in the filters' panel.
+bool escena_filtros();

@@ -186,6 +186,49 @@ struct Panel_t *pnpanel_crea_en_vertical_edits_2(const char *nombre, struct pnpa
 struct Panel_t *pnpanel_crea_en_vertical_edits_3(const char *nombre, struct pnpanel_alineacion_t *alineacion,
                                                 struct Panel_t *linea1, struct Panel_t *linea2);
 
+/* Returns a new panel "ali_izquierda" holding `linea` (taken over) aligned to the left. */
+struct Panel_t *pnpanel_panel_edit_ali_izquierda(struct Panel_t *linea);
+
+/* Check lines: a panel `nombre` holding the check `nombre` (captioned with `etiqueta`, copied)
+   bound to `*dato` (borrowed; written when the dialog accepts), followed by what it enables
+   while ticked. With a panel (taken over): */
+struct Panel_t *pnpanel_ed_check_y_panel_u(const char *nombre, const WCHAR *etiqueta, VOBOOL *dato,
+                                           struct Panel_t *panel);
+/* With a double edit "db" bound to `*dato` (borrowed; written when the dialog accepts, ticked or
+   not): with its limits, unit-conversion code and precision; without conversion, `texto`
+   (copied; may be null) shown after the edit; or in the unit of use `udc` (borrowed). */
+struct Panel_t *pnpanel_ed_check_y_double_u(const char *nombre, const WCHAR *etiqueta, VOBOOL *dato_check,
+                                            double *dato, double minimo, double maximo, ULONG conversion,
+                                            double precision);
+struct Panel_t *pnpanel_ed_check_y_double_sinconv_u(const char *nombre, const WCHAR *etiqueta, VOBOOL *dato_check,
+                                                    double *dato, double minimo, double maximo, const WCHAR *texto,
+                                                    double precision);
+struct voudcuso_t;
+struct Panel_t *pnpanel_nousar_ed_check_y_double_udc_u(const char *nombre, const WCHAR *etiqueta, VOBOOL *dato_check,
+                                                       double *dato, const struct voudcuso_t *udc);
+
+/* Returns a new panel `nombre` holding an editable combo box `nombre` that offers a copy of the
+   texts of `textos` (borrowed; null: none) and shows `*dato` (borrowed; null is empty). The user
+   may type any text or choose an item; when the dialog accepts, `*dato` is replaced by a new
+   copy of the text shown (freed with widestr_destruye; the old one is freed). `longitud` limits
+   what may be typed (65535: no limit); `ancho` and the reserved words are recorded as passed. */
+struct Panel_t *pnpanel_panel_cajasel_popup_editable(const char *nombre, ULONG reservado1, const ArrCadenaU *textos,
+                                                     WCHAR **dato, ULONG ancho, ULONG longitud, ULONG reservado2,
+                                                     ULONG reservado3);
+
+/* A boolean that lives as long as what it is attached to, such as a check cell's variable. */
+typedef struct pnpanel_datos_panel_vobool_t {
+    VOBOOL valor;
+} pnpanel_datos_panel_vobool_t;
+/* Returns a new value holding `valor`, freed with pnpanel_destruye_datos_panel_vobool. */
+struct pnpanel_datos_panel_vobool_t *pnpanel_crea_datos_panel_vobool(VOBOOL valor);
+/* Frees `*datos` (null address or pointer tolerated) and clears it. */
+void pnpanel_destruye_datos_panel_vobool(struct pnpanel_datos_panel_vobool_t **datos);
+
+/* The text "Debe seleccionar al menos una opción" ("You must select at least one option" in the
+   languages that are not Spanish), by the messages service's current language; borrowed. */
+const WCHAR *radiochk_texto_Debe_seleccionar_al_menos_una_opcion(void);
+
 /* Radio groups: options that each store a value; the group writes the chosen option's value
    into the host's variable (borrowed) when the dialog accepts. `tipo_valor` ("ULONG",
    "VOBOOL") names the variable's type. The option whose value the variable holds starts
@@ -207,6 +250,11 @@ void radiogru_nousar_anade_u(struct radiogru_t *grupo, const char *nombre, const
                              ULONG color_fondo, ULONG color_texto, ULONG valor, ULONG reservado2,
                              struct Panel_t *panel_asociado, ULONG reservado3, ULONG reservado4, VOBOOL activa,
                              const char *tipo_valor);
+/* Returns a new line (a label `etiqueta`, copied, and the combo box named after the group) that
+   takes the group over: the options are its items in their order, the one holding the
+   variable's value chosen; choosing an item chooses its option, and the group writes the
+   variable when the dialog accepts. A group that has a panel already is reported. */
+struct Panel_t *radiogru_ed_popup_u(struct radiogru_t *grupo, const WCHAR *etiqueta);
 /* Disables option `indice` (in the order added). */
 void radiogru_desactiva_boton(struct radiogru_t *grupo, ULONG indice);
 /* The options in a vertical panel headed by `titulo` (copied; null: none) with `margen` pixels

@@ -11,12 +11,23 @@
 
 #include <initializer_list>
 
-// Labels to the left, in a column as wide as the widest.
+// Labels to the left, in a column as wide as the widest; `alineacion` 1: the lines take the full
+// width as well.
 struct pnpanel_alineacion_t {
     ULONG alineacion = 0;
 };
 
 namespace {
+
+// A panel of edit lines remembers the alignment it got, which describe prints.
+struct PanelEdits : Panel_t {
+    PanelEdits(const char *nombre, Disposicion_t *disposicion, const char *alineacion)
+        : Panel_t(nombre, disposicion), alineacion(alineacion)
+    {
+    }
+    const char *alineacion;  // static: "izquierda", "completa" or "ninguna"
+    std::string atributos_descritos() const override { return std::string(" edits=") + alineacion; }
+};
 
 // A line is a horizontal box "linea": the label "etiqueta" and the component.
 Panel_t *linea(const WCHAR *etiqueta, Componente_t *comp)
@@ -29,7 +40,8 @@ Panel_t *linea(const WCHAR *etiqueta, Componente_t *comp)
 
 Panel_t *lineas(const char *nombre, pnpanel_alineacion_t *alineacion, std::initializer_list<Panel_t *> paneles)
 {
-    Panel_t *panel = panel_creaConDisposicion(nombre, dispcaja_creaGrid(static_cast<ULONG>(paneles.size()), 1));
+    const char *como = alineacion == nullptr ? "ninguna" : alineacion->alineacion == 1 ? "completa" : "izquierda";
+    Panel_t *panel = new PanelEdits(nombre, dispcaja_creaGrid(static_cast<ULONG>(paneles.size()), 1), como);
     for (Panel_t *p : paneles)
         if (p != nullptr)
             panel_anadePanel(panel, p);
@@ -51,6 +63,15 @@ struct pnpanel_alineacion_t *pnpanel_ed_ali_izquierda_completo(void)
     auto *alineacion = new pnpanel_alineacion_t;
     alineacion->alineacion = 1;  // full width
     return alineacion;
+}
+
+struct Panel_t *pnpanel_panel_edit_ali_izquierda(struct Panel_t *linea_)
+{
+    VO_ASSERT_NO_NULL(linea_);
+    Panel_t *panel = new PanelEdits("ali_izquierda", dispcaja_creaCajaVertical(), "izquierda");
+    if (linea_ != nullptr)
+        panel_anadePanel(panel, linea_);
+    return panel;
 }
 
 struct Panel_t *pnpanel_ed_texto_simple_u(const WCHAR *etiqueta, const WCHAR *texto)

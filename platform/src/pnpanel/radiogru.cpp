@@ -101,6 +101,12 @@ void al_pulsar(EventoAccion_t *, const vemospy_bloque_t *bloque)
     elige(*grupo_de(bloque), vemospy_lee_u32(bloque, 8));
 }
 
+void al_elegir_en_popup(EventoAccion_t *evento, const vemospy_bloque_t *bloque)
+{
+    CajaSel_t *caja = cajasel_getCajaSeleccion(evtaccion_getComponente(evento));
+    elige(*grupo_de(bloque), cajasel_getIndiceSeleccionado(caja));
+}
+
 void al_aceptar(EventoComp_t *, const vemospy_bloque_t *bloque)
 {
     radiogru_t &g = *grupo_de(bloque);
@@ -285,6 +291,34 @@ struct Panel_t *radiogru_panel_vertical_con_capas(struct radiogru_t *grupo, stru
         *panel_capas = capas;
     else
         panel_destruye(&capas);
+    return panel;
+}
+
+struct Panel_t *radiogru_ed_popup_u(struct radiogru_t *grupo, const WCHAR *etiqueta)
+{
+    if (!sin_panel(grupo, __LINE__))
+        return panel_crea("radiogru");
+    grupo->con_panel = true;
+    CajaSel_t *caja = cajasel_crea(grupo->nombre.c_str());
+    ULONG inicial = valor_inicial(*grupo);
+    ULONG elegida = VO_ULONG_NINGUNO;
+    for (ULONG i = 0; i < grupo->opciones.size(); ++i) {
+        radiogru_t::Opcion &o = grupo->opciones[i];
+        cajasel_anade_con_valor_u(caja, o.texto.c_str(), i);
+        if (elegida == VO_ULONG_NINGUNO && o.valor == inicial)
+            elegida = i;
+        // A popup shows no option's panel: it stays with the group.
+    }
+    grupo->elegida = elegida;
+    if (elegida != VO_ULONG_NINGUNO)
+        cajasel_setIndiceSeleccionado(caja, elegida);
+    comp_anadeReceptorAccion(caja, rcpaccion_creaConDato(al_elegir_en_popup, vemospy_parametro(1, 8, grupo)));
+    Panel_t *panel = panel_creaConDisposicion(grupo->nombre.c_str(), dispcaja_creaCajaHorizontal());
+    panel_anade(panel, tk::texto_con_nombre("etiqueta", etiqueta));
+    panel_anade(panel, caja);
+    comp_anadeReceptorComp(panel_getComp(panel),
+                           rcpcomp_creaConDato(COMP_EVENTO_ACEPTA, al_aceptar, vemospy_parametro(1, 8, grupo)));
+    comp_destruyeDato(panel_getComp(panel), "struct radiogru_t *", grupo, destruye_grupo);
     return panel;
 }
 

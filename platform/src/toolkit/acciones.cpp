@@ -259,6 +259,11 @@ ULONG escribe(Componente_t *comp, const std::u16string &texto)
             return TKUSUARIO_SOLO_LECTURA;
         longitud_maxima = static_cast<EditDouble_t *>(comp)->longitud_maxima;
         break;
+    case Tipo::CajaSel:
+        if (dynamic_cast<CajaSelEditable *>(comp) == nullptr)
+            return TKUSUARIO_OTRA_CLASE;
+        longitud_maxima = static_cast<CajaSelEditable *>(comp)->longitud_maxima;
+        break;
     default:
         return TKUSUARIO_OTRA_CLASE;
     }
@@ -269,6 +274,17 @@ ULONG escribe(Componente_t *comp, const std::u16string &texto)
     Despacho despacho(comp);
     pon_foco(comp);
     lanza_comp(comp, COMP_EVENTO_FOCO);
+    if (auto *editable = dynamic_cast<CajaSelEditable *>(comp)) {
+        if (comp->muerto || texto == editable->escrito)
+            return TKUSUARIO_HECHO;
+        // The item showing the typed text, if any, counts as chosen.
+        editable->escrito = texto;
+        auto it = std::find(editable->opciones.begin(), editable->opciones.end(), texto);
+        editable->seleccion =
+            it != editable->opciones.end() ? static_cast<ULONG>(it - editable->opciones.begin()) : VO_ULONG_NINGUNO;
+        lanza_comp(comp, COMP_EVENTO_CAMBIO_DATOS);
+        return TKUSUARIO_HECHO;
+    }
     if (comp->muerto || texto == comp->texto)
         return TKUSUARIO_HECHO;
     if (comp->tipo == Tipo::EditULong)
@@ -300,6 +316,8 @@ ULONG selecciona(Componente_t *comp, ULONG indice)
         return TKUSUARIO_HECHO;
     }
     caja->seleccion = indice;
+    if (auto *editable = dynamic_cast<CajaSelEditable *>(caja))
+        editable->escrito = editable->opciones[indice];
     lanza_seleccion(comp);
     if (!comp->muerto)
         lanza_accion(comp, nullptr);

@@ -498,6 +498,20 @@ struct CajaSel_t : Componente_t {
     std::string valor_descrito() const override;
 };
 
+namespace tk {
+// An editable combo box (cajasel_editable.cpp): the user types any text or chooses an item, and
+// accepting its data puts a new copy of the text shown in the host's wide text.
+struct CajaSelEditable : CajaSel_t {
+    CajaSelEditable(const char *nombre, WCHAR **dato_texto);
+    WCHAR **dato_texto;          // borrowed: the host's; null writes nothing
+    std::u16string escrito;      // the text shown
+    ULONG longitud_maxima = 65535;
+    void escribe_vinculo() override;
+    std::string valor_descrito() const override;
+    std::string atributos_descritos() const override;
+};
+}  // namespace tk
+
 struct StText_t : Componente_t {
     StText_t(const char *nombre, std::u16string texto, bool negrita);
     ULONG justificacion = 0;  // 0 left, 1 centre, 2 right
