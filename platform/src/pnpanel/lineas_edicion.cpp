@@ -25,8 +25,11 @@ struct PanelEdits : Panel_t {
         : Panel_t(nombre, disposicion), alineacion(alineacion)
     {
     }
-    const char *alineacion;  // static: "izquierda", "completa" or "ninguna"
-    std::string atributos_descritos() const override { return std::string(" edits=") + alineacion; }
+    const char *alineacion;  // static: "izquierda" (the usual one, not printed), "completa" or "ninguna"
+    std::string atributos_descritos() const override
+    {
+        return std::string(alineacion) == "izquierda" ? std::string() : std::string(" edits=") + alineacion;
+    }
 };
 
 // A line is a horizontal box "linea": the label "etiqueta" and the component.
