@@ -737,6 +737,52 @@ ORV2_EXPORT void pntabla_cambia_color_grupo_celdas_desde_hasta(struct pntabla_t 
    destroys the table when the toolkit destroys the panel. A null address or table is reported
    and gives an empty panel; so does a table that has a panel already (nothing attached). */
 ORV2_EXPORT struct Panel_t *pntabla_panel(struct pntabla_t **pntabla);
+
+/* ---- Composite panels ---- */
+
+/* Returns a new panel of the tables of `*pntablas` (tables made with pntabla_crea_vacio and
+   filled by the host) stacked in one scrolling panel, among which Up, Down, PgUp and PgDn move
+   the focus. Takes the array and its tables over and clears `*pntablas` in every case: no table
+   gives an empty panel; one gives pntabla_panel of it; with more, the panel destroys the tables
+   with itself. A null entry, a table given twice, one already in another multi-table or one
+   given to pntabla_panel is reported and left out (not destroyed: it has its owner). The least
+   rows are the tables' largest, the last table takes the largest expansion (as a signed value)
+   and the others 1 least row and no expansion. A null address is reported: an empty panel. */
+ORV2_EXPORT struct Panel_t *pntabla_panel_multitabla(ArrPuntero **pntablas);
+/* Return a new panel with the edit "ref" of the host's reference text `*referencia` (borrowed;
+   it must outlive the panel), 70 characters at most; accepting the dialog replaces the text
+   with a new copy (the string library's, the old one freed). A null address is reported: an
+   empty panel. */
+ORV2_EXPORT struct Panel_t *pntabla_panel_referencia_nuevo_dato(char **referencia);
+ORV2_EXPORT struct Panel_t *pntabla_panel_referencia_nuevo_dato_u(WCHAR **referencia);
+/* The same edit followed by a button "nuevo" that launches `*callback_nuevo` (a callback that
+   answers a VOBOOL, launched with the dialog as its datum; the answer is not used): the button
+   takes the callback over and `*callback_nuevo` is cleared. When the callback puts another
+   reference in `*referencia`, the edit shows it. A null address or callback is reported and
+   the panel has no button; with a null `referencia` the callback is destroyed. */
+ORV2_EXPORT struct Panel_t *pntabla_panel_referencia_nuevo_dato_con_boton_crear(char **referencia,
+                                                                               Callback **callback_nuevo);
+ORV2_EXPORT struct Panel_t *pntabla_panel_referencia_nuevo_dato_con_boton_crear_u(WCHAR **referencia,
+                                                                                 Callback **callback_nuevo);
+/* The text of an enumeration's value: a new text, freed by the caller of the function with
+   widestr_destruye (null: an empty label). */
+typedef WCHAR *(*pntabla_FPtr_texto_enum)(ULONG valor);
+/* Returns a new panel of check boxes, one per value of `valores` (copied: it stays the host's),
+   in `num_columnas` columns row by row, each labelled by `func_get_texto_enum` and ticked when
+   its value is in `seleccionados`. When the dialog is accepted `seleccionados` (borrowed: it
+   must outlive the dialog) is rewritten with the ticked values in the order of `valores`; with
+   `permitir_vacio` 0 the dialog stays open, with a message, while none is ticked. Zero columns,
+   a null function or array are reported: an empty panel, nothing written. Hosts call the macro,
+   which checks the function's type. */
+ORV2_EXPORT struct Panel_t *pntabla_nousar_panel_seleccion_enums_con_checks(ULONG num_columnas, ArrULong *valores,
+                                                                            ArrULong *seleccionados,
+                                                                            pntabla_FPtr_texto_enum func_get_texto_enum,
+                                                                            VOBOOL permitir_vacio);
+#define pntabla_panel_seleccion_enums_con_checks(num_columnas, valores, seleccionados, func_get_texto_enum,        \
+                                                 permitir_vacio)                                                  \
+    pntabla_nousar_panel_seleccion_enums_con_checks(                                                              \
+        (num_columnas), (valores), (seleccionados),                                                               \
+        ((void)sizeof(1 ? (func_get_texto_enum) : (WCHAR * (*)(ULONG))0), (func_get_texto_enum)), (permitir_vacio))
 /* A new button in the style of the bar, for the host's own use: `imagen` and `receptor` are
    taken over (may be null), the tooltip copied; its clicks count as changes of the dialog's data.
    The 8-bit form takes an 8-bit tooltip. */

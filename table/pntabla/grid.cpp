@@ -495,34 +495,8 @@ ULONG alto_scroll_por_lineas(ULONG minimo, ULONG pegado)
 struct Panel_t *crea_panel_scroll(struct pntabla_t *pntabla, const Atributos &a, ULONG num_filas, ULONG color_fondo,
                                   struct Panel_t *panel)
 {
-    ULONG minimo = pntabla->atributo_num_minimo_filas_tabla;
-    ULONG umbral = minimo == ORV2_INDICE_NINGUNO ? minimo : minimo + (a.tipo_expansion == 2 ? 1 : 0);
-    bool necesita = (umbral != ORV2_INDICE_NINGUNO && num_filas > umbral) ||
-                    (a.tipo_scroll == 2 && a.tipo_expansion == 2);
-    if (a.tipo_scroll == 0 || !necesita) {
-        pntabla->panel_scroll = panel;
-        return panel;
-    }
-    ULONG alto = alto_scroll_por_lineas(minimo, a.pegado);
-    struct Panel_t *scroll = nullptr;
-    switch (a.tipo_scroll) {
-    case 1:
-    case 2:
-        scroll = panel_creaConDisposicionConScroll_ex("scroll_pntabla", dispborde_creaDisposicionEnBordes(),
-                                                      a.tipo_scroll == 1 ? 5 : 8, a.tipo_scroll == 1 ? 0 : 10, alto);
-        panel_setEnBorde(scroll, panel, DISPBORDE_CENTRO);
-        break;
-    default:
-        scroll = pnscrollview_crea(panel, pnscrollview_tipo_scrollbar_RECT_o_WINDOWS(), a.tipo_scroll == 3 ? 0 : 1, 1,
-                                   10, alto);
-        break;
-    }
-    if (color_fondo != ORV2_INDICE_NINGUNO)
-        comp_setColorFondo(panel_getComp(scroll), color_fondo);
-    pntabla->panel_scroll = scroll;
-    struct Panel_t *bordes = panel_creaConDisposicion("bordes", dispborde_creaDisposicionEnBordes());
-    panel_setEnBorde(bordes, scroll, DISPBORDE_CENTRO);
-    return bordes;
+    return i_crea_panel_scroll(panel, a.tipo_scroll, num_filas, pntabla->atributo_num_minimo_filas_tabla,
+                               a.tipo_expansion, a.pegado, color_fondo, &pntabla->panel_scroll);
 }
 
 struct Panel_t *aplica_tipo_borde(struct Panel_t *panel, ULONG tipo_borde)
@@ -708,6 +682,43 @@ struct Panel_t *i_panel_tabla(struct pntabla_t *pntabla)
     if (pntabla->seleccion->posicion_foco == nullptr)
         return panel_crea_vacio();
     return Constructor(pntabla, i_estado(pntabla)).construye();
+}
+
+}  // namespace pntabla
+
+namespace pntabla {
+
+struct Panel_t *i_crea_panel_scroll(struct Panel_t *panel, ULONG tipo_scroll, ULONG num_filas, ULONG minimo,
+                                    ULONG tipo_expansion, ULONG pegado, ULONG color_fondo, struct Panel_t **panel_scroll)
+{
+    ULONG umbral = minimo == ORV2_INDICE_NINGUNO ? minimo : minimo + (tipo_expansion == 2 ? 1 : 0);
+    bool necesita = (umbral != ORV2_INDICE_NINGUNO && num_filas > umbral) || (tipo_scroll == 2 && tipo_expansion == 2);
+    if (tipo_scroll == 0 || !necesita) {
+        if (panel_scroll != nullptr)
+            *panel_scroll = panel;
+        return panel;
+    }
+    ULONG alto = alto_scroll_por_lineas(minimo, pegado);
+    struct Panel_t *scroll = nullptr;
+    switch (tipo_scroll) {
+    case 1:
+    case 2:
+        scroll = panel_creaConDisposicionConScroll_ex("scroll_pntabla", dispborde_creaDisposicionEnBordes(),
+                                                      tipo_scroll == 1 ? 5 : 8, tipo_scroll == 1 ? 0 : 10, alto);
+        panel_setEnBorde(scroll, panel, DISPBORDE_CENTRO);
+        break;
+    default:
+        scroll = pnscrollview_crea(panel, pnscrollview_tipo_scrollbar_RECT_o_WINDOWS(), tipo_scroll == 3 ? 0 : 1, 1,
+                                   10, alto);
+        break;
+    }
+    if (color_fondo != ORV2_INDICE_NINGUNO)
+        comp_setColorFondo(panel_getComp(scroll), color_fondo);
+    if (panel_scroll != nullptr)
+        *panel_scroll = scroll;
+    struct Panel_t *bordes = panel_creaConDisposicion("bordes", dispborde_creaDisposicionEnBordes());
+    panel_setEnBorde(bordes, scroll, DISPBORDE_CENTRO);
+    return bordes;
 }
 
 }  // namespace pntabla

@@ -148,6 +148,17 @@ struct Panel_t *i_crea_comp_boton_celda(struct pntabla_t *pntabla, const i_boton
 // ---- Grid and panel (panel.cpp, grid.cpp) ----
 
 struct Panel_t *i_panel_pntabla(struct pntabla_t *pntabla);
+// A button in the bar's style (the image and receptor taken over).
+struct Componente_t *i_crea_comp_boton_barra(const char *nombre, struct Imagen_t *imagen, const WCHAR *texto,
+                                             const WCHAR *tooltip, const WCHAR *ayuda, struct ReceptorAccion_t *receptor,
+                                             VOBOOL cursor_mano, VOBOOL provoca_cambio_datos);
+// Sticks a table's panel by its expansion: 7, then 2 (expansion 0 or 1) or 6 (2); others reported.
+void i_aplica_alineacion_tabla(struct Panel_t *panel, ULONG tipo_expansion);
+// `panel` (taken over) in a scroll panel of `tipo_scroll` when its rows pass the least number
+// of rows (or it expands fully in a scroll of kind 2); `*panel_scroll` (may be null) receives
+// the scroll panel, or `panel` itself when none was needed.
+struct Panel_t *i_crea_panel_scroll(struct Panel_t *panel, ULONG tipo_scroll, ULONG num_filas, ULONG minimo,
+                                    ULONG tipo_expansion, ULONG pegado, ULONG color_fondo, struct Panel_t **panel_scroll);
 // The grid's outermost panel, built from the table.
 struct Panel_t *i_panel_tabla(struct pntabla_t *pntabla);
 struct Panel_t *i_panel_tabla_por_func(struct pntabla_t *pntabla);

@@ -8,17 +8,12 @@
 
 using namespace pntabla;
 
-namespace {
-
-ULONG num_botones(const struct pntabla_t *pntabla)
-{
-    return arr_NumElemsPunteroConTipo(pntabla->botones, i_boton_t);
-}
+namespace pntabla {
 
 // A button in the bar's style.
-struct Componente_t *crea_comp_boton_barra(const char *nombre, struct Imagen_t *imagen, const WCHAR *texto,
-                                           const WCHAR *tooltip, const WCHAR *ayuda, struct ReceptorAccion_t *receptor,
-                                           VOBOOL cursor_mano, VOBOOL provoca_cambio_datos)
+struct Componente_t *i_crea_comp_boton_barra(const char *nombre, struct Imagen_t *imagen, const WCHAR *texto,
+                                             const WCHAR *tooltip, const WCHAR *ayuda, struct ReceptorAccion_t *receptor,
+                                             VOBOOL cursor_mano, VOBOOL provoca_cambio_datos)
 {
     struct Componente_t *boton =
         boton_creaConAspecto_u(nombre, texto, imagen, 0, 1, 1, 1, 1, 2, 0, 0, receptor);
@@ -32,6 +27,34 @@ struct Componente_t *crea_comp_boton_barra(const char *nombre, struct Imagen_t *
         comp_setAyuda_u(boton, ayuda);
     return boton;
 }
+
+void i_aplica_alineacion_tabla(struct Panel_t *panel, ULONG tipo_expansion)
+{
+    panel_alinearPegado(panel, 7);
+    switch (tipo_expansion) {
+    case 0:
+    case 1:
+        panel_alinearPegado(panel, 2);
+        break;
+    case 2:
+        panel_alinearPegado(panel, 6);
+        break;
+    default:
+        VO_DEFAULT_ERROR();
+        panel_alinearPegado(panel, 2);
+        break;
+    }
+}
+
+}  // namespace pntabla
+
+namespace {
+
+ULONG num_botones(const struct pntabla_t *pntabla)
+{
+    return arr_NumElemsPunteroConTipo(pntabla->botones, i_boton_t);
+}
+
 
 struct Panel_t *crea_barra_botones(struct pntabla_t *pntabla)
 {
@@ -47,7 +70,7 @@ struct Panel_t *crea_barra_botones(struct pntabla_t *pntabla)
         if (boton == nullptr)
             continue;
         struct Imagen_t *imagen = boton->imagen != nullptr ? imagen_copia(boton->imagen) : nullptr;
-        struct Componente_t *comp = crea_comp_boton_barra(boton->nombre, imagen, boton->texto, boton->tooltip,
+        struct Componente_t *comp = i_crea_comp_boton_barra(boton->nombre, imagen, boton->texto, boton->tooltip,
                                                           boton->ayuda,
                                                           i_receptor_boton_barra(pntabla, boton->callback_boton_ret_vobool,
                                                                                  boton->callback_boton_ret_regen),
@@ -88,23 +111,6 @@ struct Panel_t *crea_cambiador_paginas(struct pntabla_t *pntabla)
     return pag->panel_paginas;
 }
 
-void aplica_alineacion_tabla(struct Panel_t *panel, ULONG tipo_expansion)
-{
-    panel_alinearPegado(panel, 7);
-    switch (tipo_expansion) {
-    case 0:
-    case 1:
-        panel_alinearPegado(panel, 2);
-        break;
-    case 2:
-        panel_alinearPegado(panel, 6);
-        break;
-    default:
-        VO_DEFAULT_ERROR();
-        panel_alinearPegado(panel, 2);
-        break;
-    }
-}
 
 // Clears what a data holds of the grid it was built in.
 void olvida_dato(i_dato_t *dato)
@@ -246,7 +252,7 @@ struct Panel_t *i_panel_pntabla(struct pntabla_t *pntabla)
     if (barra == nullptr && cambiador == nullptr && pntabla->atributo_redimensionable != CIERTO) {
         struct Panel_t *panel = panel_creaConDisposicion("tabla", dispcaja_creaCajaVertical());
         panel_anadePanel(panel, pntabla->panel_dinamico_tabla);
-        aplica_alineacion_tabla(panel, pntabla->atributo_tipo_expansion);
+        i_aplica_alineacion_tabla(panel, pntabla->atributo_tipo_expansion);
         return panel;
     }
     return pnpanel_crea_en_bordes_3_norte_centro_sur("tabla", barra, pntabla->panel_dinamico_tabla, cambiador, FALSO);
@@ -278,7 +284,7 @@ struct Panel_t *pntabla_panel(struct pntabla_t **pntabla)
 struct Componente_t *pntabla_comp_boton_barra_botones_u(const char *nombre, struct Imagen_t *imagen,
                                                          const WCHAR *tooltip, struct ReceptorAccion_t *receptor)
 {
-    return crea_comp_boton_barra(nombre, imagen, u"", tooltip, nullptr, receptor, CIERTO, CIERTO);
+    return i_crea_comp_boton_barra(nombre, imagen, u"", tooltip, nullptr, receptor, CIERTO, CIERTO);
 }
 
 struct Componente_t *pntabla_comp_boton_barra_botones(const char *nombre, struct Imagen_t *imagen, const char *tooltip,
