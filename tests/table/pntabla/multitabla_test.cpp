@@ -23,6 +23,8 @@ protected:
     struct pntabla_t *tabla(ULONG filas, ULONG minimo = 0, ULONG expansion = 0, ULONG pegado = 0)
     {
         struct pntabla_t *t = pntabla_crea_vacio();
+        pntabla_append_cabecera_u(t, u"A", nullptr, nullptr, 0, 4, 0, nullptr);
+        pntabla_append_cabecera_u(t, u"B", nullptr, nullptr, 0, 4, 0, nullptr);
         for (ULONG i = 0; i < 2 * filas; ++i) {
             valores_.push_back(std::make_unique<ULONG>(i));
             pntabla_append_dato_ulong(t, i / 2, i % 2, valores_.back().get(), 0, 100, 4, CIERTO);
@@ -101,6 +103,8 @@ TEST_F(PanelMultitabla, TheMergedAttributesAndTheLayout)
         {"expansion 2 in the middle", {3, 10, 2}, {0, 2, 0}, {0, 0, 0}, 1, "panel \"bordes\" bordes", true, 200},
         {"no expansion, more rows than the least", {3, 10, 2}, {0, 0, 0}, {0, 0, 0}, 4, "panel \"bordes\" bordes",
          false, 200},
+        {"no expansion, one row each", {3, 10, 2}, {0, 0, 0}, {0, 0, 0}, 1,
+         "panel \"tit_y_tabla\" caja_vertical alinea=7p,2p", false, 0},
         {"no expansion, the rows of all within the least", {3, 10, 2}, {0, 0, 0}, {0, 0, 0}, 3,
          "panel \"tit_y_tabla\" caja_vertical alinea=7p,2p", false, 0},
         {"the expansion as a signed value", {0, 0, 6}, {0xFFFFFFFF, 1, 0}, {0, 0, 0}, 1,
@@ -118,6 +122,12 @@ TEST_F(PanelMultitabla, TheMergedAttributesAndTheLayout)
             EXPECT_EQ(raiz(d), std::string(c.raiz) + " " + fondo_tema());
             std::string texto = d.describe();
             EXPECT_EQ(texto.find("panel \"tit_y_tabla\" bordes") != std::string::npos, c.ultima_en_centro);
+            if (c.filas == 1 && c.minimos[2] == 2 && c.expansiones[1] == 0) {
+                // The least rows of every table but the last become 1: no filler row under them.
+                EXPECT_EQ(d.busca("tabla#1/@2,0"), nullptr);
+                EXPECT_EQ(d.busca("tabla#3/@2,0"), nullptr);
+                EXPECT_NE(d.busca("tabla#5/@2,0"), nullptr) << "the last keeps its own";
+            }
             Componente_t *scroll = d.busca("scroll_pntabla");
             EXPECT_EQ(scroll != nullptr, c.alto_scroll != 0);
             if (scroll != nullptr) {
