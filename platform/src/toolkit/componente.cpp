@@ -12,6 +12,7 @@
 #include <plataforma/imagen.h>
 
 #include <iterator>
+#include <type_traits>
 
 namespace {
 
@@ -85,6 +86,28 @@ bool es_parada_tab(const Componente_t *comp)
 }
 
 }  // namespace tk
+
+namespace {
+
+// A component's text, 8-bit or wide. A rich text's text is its runs' (rtftext_setTexto): set
+// alone it would lose them.
+template <typename Car>
+void pon_texto(Componente_t *comp, const Car *texto)
+{
+    if (!PRESENTE(comp))
+        return;
+    bool es_rtf = tk::es_texto_rico(comp->tipo);
+    VO_ASSERT(!es_rtf);
+    if (es_rtf)
+        return;
+    ++comp->valores_por_codigo;
+    if constexpr (std::is_same_v<Car, char>)
+        comp->texto = tk::de_8bit(texto);
+    else
+        comp->texto = tk::de_wide(texto);
+}
+
+}  // namespace
 
 extern "C" {
 
@@ -261,28 +284,12 @@ void comp_setAyuda_u(struct Componente_t *comp, const WCHAR *texto)
 
 void comp_setTexto(struct Componente_t *comp, const char *texto)
 {
-    if (!PRESENTE(comp))
-        return;
-    // A rich text's text is its runs' (rtftext_setTexto): set alone it would lose them.
-    bool es_rtf = tk::es_texto_rico(comp->tipo);
-    VO_ASSERT(!es_rtf);
-    if (es_rtf)
-        return;
-    ++comp->valores_por_codigo;
-    comp->texto = tk::de_8bit(texto);
+    pon_texto(comp, texto);
 }
 
 void comp_setTexto_u(struct Componente_t *comp, const WCHAR *texto)
 {
-    if (!PRESENTE(comp))
-        return;
-    // A rich text's text is its runs' (rtftext_setTexto): set alone it would lose them.
-    bool es_rtf = tk::es_texto_rico(comp->tipo);
-    VO_ASSERT(!es_rtf);
-    if (es_rtf)
-        return;
-    ++comp->valores_por_codigo;
-    comp->texto = tk::de_wide(texto);
+    pon_texto(comp, texto);
 }
 
 void comp_setTextoYRedimensiona(struct Componente_t *comp, const char *texto)
