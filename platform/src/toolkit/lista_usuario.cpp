@@ -113,6 +113,14 @@ bool celda_en_rango(const Lista_t *lista, ULONG linea, ULONG columna)
     return linea < lista->num_lineas() && columna < lista->columnas.size();
 }
 
+// A cell the user acts on: its list reached, and the cell there.
+ULONG alcance_celda(Componente_t *comp, ULONG linea, ULONG columna, Lista_t *&lista)
+{
+    if (ULONG motivo = alcance_lista(comp, lista); motivo != TKUSUARIO_HECHO)
+        return motivo;
+    return celda_en_rango(lista, linea, columna) ? TKUSUARIO_HECHO : TKUSUARIO_FUERA_DE_RANGO;
+}
+
 }  // namespace
 
 std::string Lista_t::describe_contenido(int nivel) const
@@ -262,10 +270,8 @@ ULONG tkusuario_lista_muestra(struct Componente_t *comp)
 ULONG tkusuario_lista_selecciona(struct Componente_t *comp, ULONG linea, ULONG columna)
 {
     Lista_t *lista = nullptr;
-    if (ULONG motivo = alcance_lista(comp, lista); motivo != TKUSUARIO_HECHO)
+    if (ULONG motivo = alcance_celda(comp, linea, columna, lista); motivo != TKUSUARIO_HECHO)
         return motivo;
-    if (!celda_en_rango(lista, linea, columna))
-        return TKUSUARIO_FUERA_DE_RANGO;
     tk::Despacho despacho(lista);
     selecciona(lista, linea, columna);
     return TKUSUARIO_HECHO;
@@ -274,9 +280,9 @@ ULONG tkusuario_lista_selecciona(struct Componente_t *comp, ULONG linea, ULONG c
 ULONG tkusuario_lista_pulsa_celda(struct Componente_t *comp, ULONG linea, ULONG columna, ULONG zona)
 {
     Lista_t *lista = nullptr;
-    if (ULONG motivo = alcance_lista(comp, lista); motivo != TKUSUARIO_HECHO)
+    if (ULONG motivo = alcance_celda(comp, linea, columna, lista); motivo != TKUSUARIO_HECHO)
         return motivo;
-    if (!celda_en_rango(lista, linea, columna) || zona > TKUSUARIO_ZONA_EXPANSION)
+    if (zona > TKUSUARIO_ZONA_EXPANSION)
         return TKUSUARIO_FUERA_DE_RANGO;
     bool es_check = lista->columnas[columna]->clase == tk::ClaseColumna::Check;
     if (es_check && !lista->columnas[columna]->editable)
@@ -308,10 +314,8 @@ ULONG tkusuario_lista_pulsa_celda(struct Componente_t *comp, ULONG linea, ULONG 
 ULONG tkusuario_lista_doble_click(struct Componente_t *comp, ULONG linea, ULONG columna)
 {
     Lista_t *lista = nullptr;
-    if (ULONG motivo = alcance_lista(comp, lista); motivo != TKUSUARIO_HECHO)
+    if (ULONG motivo = alcance_celda(comp, linea, columna, lista); motivo != TKUSUARIO_HECHO)
         return motivo;
-    if (!celda_en_rango(lista, linea, columna))
-        return TKUSUARIO_FUERA_DE_RANGO;
     tk::Despacho despacho(lista);
     selecciona(lista, linea, columna);
     EventoSeleccion_t evento{lista};
@@ -353,10 +357,8 @@ ULONG tkusuario_lista_menu_contextual(struct Componente_t *comp, ULONG linea, UL
     if (opciones != nullptr)
         *opciones = nullptr;
     Lista_t *lista = nullptr;
-    if (ULONG motivo = alcance_lista(comp, lista); motivo != TKUSUARIO_HECHO)
+    if (ULONG motivo = alcance_celda(comp, linea, columna, lista); motivo != TKUSUARIO_HECHO)
         return motivo;
-    if (!celda_en_rango(lista, linea, columna))
-        return TKUSUARIO_FUERA_DE_RANGO;
     tk::Despacho despacho(lista);
     selecciona(lista, linea, columna);
     ArbMenu_t *menu = nullptr;
@@ -463,9 +465,9 @@ ULONG tkusuario_lista_raton_sobre_linea(struct Componente_t *comp, ULONG linea)
 ULONG tkusuario_lista_dibuja_celda(struct Componente_t *comp, ULONG linea, ULONG columna, tkusuario_celda_t *celda)
 {
     Lista_t *lista = nullptr;
-    if (ULONG motivo = alcance_lista(comp, lista); motivo != TKUSUARIO_HECHO)
+    if (ULONG motivo = alcance_celda(comp, linea, columna, lista); motivo != TKUSUARIO_HECHO)
         return motivo;
-    if (!celda_en_rango(lista, linea, columna) || celda == nullptr)
+    if (celda == nullptr)
         return TKUSUARIO_FUERA_DE_RANGO;
     tk::Despacho despacho(lista);
     lista->celda_afresco = lista->rellena(linea, columna);
