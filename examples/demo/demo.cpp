@@ -71,12 +71,14 @@ int main()
     bool texto_rico_cumplido = escena_texto_rico();
     bool funcion_cumplida = escena_funcion();
     bool seleccion_cumplida = escena_seleccion();
+    bool alfabetica_cumplida = escena_alfabetica();
     bool seleccion_tabla_cumplida = escena_seleccion_tabla();
     bool fuente_c_cumplida = escena_fuente_c();
     bool filtros_cumplido = escena_filtros();
     return aceptado == CIERTO && guion_cumplido && lista_cumplida && avisos_cumplida && asistente_cumplido &&
                    tabla_cumplida && texto_rico_cumplido && nueva_obra_cumplida && funcion_cumplida &&
-                   seleccion_cumplida && seleccion_tabla_cumplida && fuente_c_cumplida && filtros_cumplido
+                   seleccion_cumplida && seleccion_tabla_cumplida && fuente_c_cumplida && filtros_cumplido &&
+                   alfabetica_cumplida
                ? 0
                : 1;
 }

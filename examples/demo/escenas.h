@@ -17,6 +17,8 @@ bool escena_nueva_obra();
 bool escena_funcion();
 // Elements of the host's library imported into its job: searched, ticked, one replace declined.
 bool escena_seleccion();
+// The host's materials grouped by their initials: a group pressed, a material chosen.
+bool escena_alfabetica();
 // The host's prices in a table with multiple selection: marked lines take a typed price too.
 bool escena_seleccion_tabla();
 // A C source of the host's shown highlighted, with the host's user type, and a word found.
