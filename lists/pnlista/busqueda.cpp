@@ -37,7 +37,7 @@ const WCHAR *texto(const pnlista_fila_t *pnfila, ULONG columna)
 void anade_lineas(ULONG profundidad, const ArrPuntero *filas, const WCHAR *ruta_padre, Busqueda &b)
 {
     ULONG recursividad = profundidad + 1;
-    if (!i_CUMPLE(recursividad < i_MAX_RECURSIVIDAD, "recursividad < 1000"))
+    if (!i_RECURSIVIDAD_ADMITIDA(recursividad))
         return;
     for (ULONG i = 0; i < i_num_filas(filas); ++i) {
         pnlista_fila_t *pnfila = i_fila(filas, i);

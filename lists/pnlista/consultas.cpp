@@ -23,7 +23,7 @@ bool iguales(const Busqueda &b, const pnlista_fila_t *fila)
 // Depth first in display order; parents before their children.
 pnlista_fila_t *busca(const Busqueda &b, const ArrPuntero *filas, ULONG recursividad)
 {
-    if (!i_CUMPLE(recursividad < i_MAX_RECURSIVIDAD, "recursividad < 1000"))
+    if (!i_RECURSIVIDAD_ADMITIDA(recursividad))
         return nullptr;
     for (ULONG i = 0; i < i_num_filas(filas); ++i) {
         pnlista_fila_t *pnfila = i_fila(filas, i);

@@ -31,7 +31,7 @@ std::u16string i_id_ruta_fila(const pnlista_fila_t *pnfila, ULONG ind_columna_id
     std::u16string ruta;
     ULONG recursividad = 0;
     for (const pnlista_fila_t *f = pnfila; f != nullptr; f = f->padre) {
-        if (!i_CUMPLE(recursividad < i_MAX_RECURSIVIDAD, "recursividad < 1000"))
+        if (!i_RECURSIVIDAD_ADMITIDA(recursividad))
             break;
         ++recursividad;
         std::u16string id = i_id_fila(f, ind_columna_id);
@@ -44,7 +44,7 @@ void i_guarda_filas_expandidas(ULONG profundidad, const ArrPuntero *filas, ULONG
                                const std::u16string *ruta_padre, acadordeu_t *conjunto)
 {
     ULONG recursividad = profundidad + 1;
-    if (!i_CUMPLE(recursividad < i_MAX_RECURSIVIDAD, "recursividad < 1000"))
+    if (!i_RECURSIVIDAD_ADMITIDA(recursividad))
         return;
     for (ULONG i = 0; i < i_num_filas(filas); ++i) {
         const pnlista_fila_t *pnfila = i_fila(filas, i);

@@ -120,7 +120,7 @@ void expande_siguiente_nivel(pnlista_t *pnlista, pnlista_fila_t *pnfila, ULONG i
 void i_expande_ascendientes(ULONG profundidad, pnlista_t *pnlista, pnlista_fila_t *pnfila_seleccionar)
 {
     ULONG recursividad = profundidad;
-    if (!i_CUMPLE(recursividad < i_MAX_RECURSIVIDAD, "recursividad < 1000") || !i_PRESENTE(pnfila_seleccionar))
+    if (!i_RECURSIVIDAD_ADMITIDA(recursividad) || !i_PRESENTE(pnfila_seleccionar))
         return;
     pnlista_fila_t *padre = pnfila_seleccionar->padre;
     if (padre == nullptr)
@@ -187,7 +187,7 @@ void i_inserta_lineas_hijas(ULONG profundidad, pnlista_fila_t *pnfila, struct Li
                             VOBOOL recursivo)
 {
     ULONG recursividad = profundidad + 1;
-    if (!i_CUMPLE(recursividad < i_MAX_RECURSIVIDAD, "recursividad < 1000") || !i_PRESENTE(pnfila) ||
+    if (!i_RECURSIVIDAD_ADMITIDA(recursividad) || !i_PRESENTE(pnfila) ||
         !i_PRESENTE(pos_insercion))
         return;
     if (pnfila->hijas == nullptr || (pnfila->expandido != CIERTO && recursivo != CIERTO))
@@ -207,7 +207,7 @@ void i_quita_lineas_hijas(ULONG profundidad, VOBOOL lineas_mostradas, pnlista_fi
                           ULONG posicion, VOBOOL recursivo)
 {
     ULONG recursividad = profundidad + 1;
-    if (!i_CUMPLE(recursividad < i_MAX_RECURSIVIDAD, "recursividad < 1000") || !i_PRESENTE(pnfila))
+    if (!i_RECURSIVIDAD_ADMITIDA(recursividad) || !i_PRESENTE(pnfila))
         return;
     if (pnfila->hijas == nullptr || (pnfila->expandido != CIERTO && recursivo != CIERTO))
         return;

@@ -167,7 +167,7 @@ void anade_fila(const Listado &l, const pnlista_fila_t *pnfila, ULONG fila_tabla
 void anade_filas(ULONG profundidad, const Listado &l, const ArrPuntero *filas, ULONG *ind_fila_tabla_docu)
 {
     ULONG recursividad = profundidad + 1;
-    if (!i_CUMPLE(recursividad < i_MAX_RECURSIVIDAD, "recursividad < 1000") || !i_PRESENTE(ind_fila_tabla_docu))
+    if (!i_RECURSIVIDAD_ADMITIDA(recursividad) || !i_PRESENTE(ind_fila_tabla_docu))
         return;
     for (ULONG i = 0; i < i_num_filas(filas); ++i) {
         const pnlista_fila_t *pnfila = i_fila(filas, i);
@@ -215,7 +215,7 @@ void entrega_linea(const std::u16string &linea, struct Documento_t *documento)
 void anade_lineas(ULONG profundidad, const ArrPuntero *filas, struct Documento_t *documento)
 {
     ULONG recursividad = profundidad + 1;
-    if (!i_CUMPLE(recursividad < i_MAX_RECURSIVIDAD, "recursividad < 1000"))
+    if (!i_RECURSIVIDAD_ADMITIDA(recursividad))
         return;
     for (ULONG i = 0; i < i_num_filas(filas); ++i) {
         pnlista_fila_t *pnfila = i_fila(filas, i);

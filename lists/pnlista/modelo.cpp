@@ -90,7 +90,7 @@ void destruye_fila(pnlista_t *pnlista, pnlista_fila_t *fila, ULONG profundidad)
     arr_DestruyePunteroConTipo(&fila->celdas, struct pnlista_celda_t);
     // Deeper than the walks go: left as it is rather than overflowing the stack.
     ULONG recursividad = profundidad;
-    if (i_CUMPLE(recursividad < i_MAX_RECURSIVIDAD, "recursividad < 1000"))
+    if (i_RECURSIVIDAD_ADMITIDA(recursividad))
         for (ULONG i = 0; i < i_num_filas(fila->hijas); ++i)
             destruye_fila(pnlista, i_fila(fila->hijas, i), profundidad + 1);
     arr_DestruyePunteroConTipo(&fila->hijas, struct pnlista_fila_t);

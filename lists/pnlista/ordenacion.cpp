@@ -294,7 +294,7 @@ void ordena_claves(size_t base, Ordenacion &o)
 void ordena_filas(ULONG profundidad, ArrPuntero *filas, bool visibles, Ordenacion &o)
 {
     ULONG recursividad = profundidad + 1;
-    if (!i_CUMPLE(recursividad < i_MAX_RECURSIVIDAD, "recursividad < 1000"))
+    if (!i_RECURSIVIDAD_ADMITIDA(recursividad))
         return;
     size_t base = o.pila.size();
     ULONG n = i_num_filas(filas);

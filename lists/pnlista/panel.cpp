@@ -190,7 +190,7 @@ void anade_filas_visibles(ULONG profundidad, const ArrPuntero *filas, const std:
                           const Recorrido &r)
 {
     ULONG recursividad = profundidad + 1;
-    if (!i_CUMPLE(recursividad < i_MAX_RECURSIVIDAD, "recursividad < 1000"))
+    if (!i_RECURSIVIDAD_ADMITIDA(recursividad))
         return;
     for (ULONG i = 0; i < i_num_filas(filas); ++i) {
         pnlista_fila_t *pnfila = i_fila(filas, i);

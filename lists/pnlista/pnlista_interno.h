@@ -38,6 +38,9 @@ inline bool i_comprueba(bool condicion, const char *texto, int linea)
 
 // Deepest tree walked; deeper levels are reported and not walked.
 constexpr ULONG i_MAX_RECURSIVIDAD = 1000;
+// The guard of every walk: whether the level `recursividad` may be walked.
+#define i_RECURSIVIDAD_ADMITIDA(recursividad) \
+    i_CUMPLE((recursividad) < ::pnlista::i_MAX_RECURSIVIDAD, "recursividad < 1000")
 
 // ---- Records ----
 // Each is its own allocation of the memory service. Nothing reads them by position: natural

@@ -102,7 +102,7 @@ void i_propaga_valor_ascendientes(pnlista_fila_t *pnfila, const Propagacion &p)
 {
     ULONG recursividad = 0;
     for (pnlista_fila_t *padre = pnfila->padre; padre != nullptr && p.vigente(); padre = padre->padre) {
-        if (!i_CUMPLE(recursividad < i_MAX_RECURSIVIDAD, "recursividad < 1000"))
+        if (!i_RECURSIVIDAD_ADMITIDA(recursividad))
             return;
         ++recursividad;
         VOBOOL check = FALSO;
@@ -180,7 +180,7 @@ void i_marca_checks_filas(ULONG profundidad, const ArrPuntero *filas, ULONG colu
                           const pnlista_t *pnlista, uint64_t generacion)
 {
     ULONG recursividad = profundidad + 1;
-    if (!i_CUMPLE(recursividad < i_MAX_RECURSIVIDAD, "recursividad < 1000"))
+    if (!i_RECURSIVIDAD_ADMITIDA(recursividad))
         return;
     for (ULONG i = 0; i < i_num_filas(filas) && pnlista->generacion_filas == generacion; ++i) {
         pnlista_fila_t *pnfila = i_fila(filas, i);
