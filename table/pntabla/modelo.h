@@ -400,24 +400,18 @@ namespace pntabla {
 
 // ---- Allocation ----
 // Records come from the memory service (so its count of live blocks covers them) and are
-// built in place.
+// built in place, by its typed forms.
 
 template <typename T>
 T *i_nuevo_registro()
 {
-    void *bloque = vemospy_nousar_malloc(sizeof(T), VO_ORIGEN, __LINE__);
-    return ::new (bloque) T{};
+    return vemospy_nuevo<T>(VO_ORIGEN, __LINE__);
 }
 
 template <typename T>
 void i_libera_registro(T **registro)
 {
-    if (*registro == nullptr)
-        return;
-    (*registro)->~T();
-    void *bloque = *registro;
-    vemospy_nousar_free_pp(&bloque, sizeof(T));
-    *registro = nullptr;
+    vemospy_libera(registro);
 }
 
 // ---- Constructors and destructors ----
