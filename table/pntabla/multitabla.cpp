@@ -33,21 +33,25 @@ struct Panel_t *con_fondo(struct Panel_t *panel)
 // Each table joins the holder in array order; a null entry, a table that has an owner already
 // (another multi-table, an earlier place of this one, or its own panel) is reported and taken
 // out of the array, never destroyed.
+// The report an entry gets, or null when the table may join.
+const char *motivo_rechazo(const struct pntabla_t *t)
+{
+    if (t == nullptr)
+        return "(pntabla) != NULL";
+    if (t->multitabla != nullptr)
+        return "pntabla->multitabla == NULL";
+    // Shown by pntabla_panel already: that builder's report of a second panel.
+    if (t->panel_dinamico_tabla != nullptr || t->func_panel_tabla != nullptr)
+        return "pntabla->panel_dinamico_tabla == NULL";
+    return nullptr;
+}
+
 void toma_tablas(i_multitabla_t *multitabla)
 {
     for (ULONG i = 0; i < num_tablas(multitabla->pntablas);) {
         struct pntabla_t *t = tabla_en(multitabla->pntablas, i);
-        bool valida = t != nullptr;
-        i_ASSERT_TEXTO(valida, "(pntabla) != NULL");
-        if (valida && t->multitabla != nullptr) {
-            i_ASSERT_TEXTO(false, "pntabla->multitabla == NULL");
-            valida = false;
-        } else if (valida && (t->panel_dinamico_tabla != nullptr || t->func_panel_tabla != nullptr)) {
-            // Shown by pntabla_panel already, as that builder reports a second panel.
-            i_ASSERT_TEXTO(false, "pntabla->panel_dinamico_tabla == NULL");
-            valida = false;
-        }
-        if (!valida) {
+        if (const char *motivo = motivo_rechazo(t)) {
+            error_interno(motivo, VO_ORIGEN, __LINE__, 0);
             arr_BorrarPunteroConTipo(multitabla->pntablas, i, struct pntabla_t);
             continue;
         }
@@ -99,7 +103,7 @@ struct Panel_t *pntabla_panel_multitabla(ArrPuntero **pntablas)
         return con_fondo(panel_crea_vacio());
     ArrPuntero *array = *pntablas;
     *pntablas = nullptr;
-    VO_ASSERT_NO_NULL(array);
+    i_ASSERT_TEXTO(array != nullptr, "(*pntablas) != NULL");
     if (array == nullptr)
         return con_fondo(panel_crea_vacio());
     ULONG num = num_tablas(array);

@@ -185,7 +185,7 @@ TEST_F(PanelMultitabla, EveryTableHasOneOwnerAndDiesOnce)
     ArrPuntero *nulo = nullptr;
     muestra(pntabla_panel_multitabla(nullptr), [](Dialogo &d) { d.acepta(); });
     muestra(pntabla_panel_multitabla(&nulo), [](Dialogo &d) { d.acepta(); });
-    EXPECT_EQ(toma_informes(), (std::vector<std::string>{"(pntablas) != NULL", "(array) != NULL"}));
+    EXPECT_EQ(toma_informes(), (std::vector<std::string>{"(pntablas) != NULL", "(*pntablas) != NULL"}));
 }
 
 TEST_F(PanelMultitabla, TheKeysMoveIntoTheNeighbouringTable)
