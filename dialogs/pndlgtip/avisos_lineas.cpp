@@ -12,10 +12,8 @@
 
 ArrCadenaU *i_copia_lineas(const ArrCadenaU *lineas, const char *condicion, int linea)
 {
-    if (lineas == nullptr) {
-        error_interno(condicion, VO_ORIGEN, linea, 0);
+    if (!error_interno_comprueba(lineas != nullptr, condicion, VO_ORIGEN, linea))
         return arr_CreaCADENA_u(0);
-    }
     return arr_CopiaCADENA_u(lineas);
 }
 

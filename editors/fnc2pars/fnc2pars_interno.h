@@ -4,6 +4,7 @@
 #include <orvanes2/fnc2pars.h>
 
 #include <plataforma/arrays.h>
+#include <plataforma/asercion.h>
 
 struct fnc2pars_t {
     char *nombre_abscisa;                       // owned
@@ -19,8 +20,7 @@ namespace fnc2pars {
 
 // Reports the condition "(puntero) != NULL" when `puntero` is null; answers whether it is
 // present.
-bool i_presente(bool presente, const char *condicion, int linea);
-#define I_PRESENTE(puntero) ::fnc2pars::i_presente((puntero) != nullptr, "(" #puntero ") != NULL", __LINE__)
+#define I_PRESENTE(puntero) error_interno_comprueba((puntero) != nullptr, "(" #puntero ") != NULL", VO_ORIGEN, __LINE__)
 
 // Numbers closer than this are equal throughout the module.
 inline constexpr double i_fnc2pars_tolerancia = 0.0001;

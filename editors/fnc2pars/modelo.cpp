@@ -11,17 +11,11 @@ using namespace fnc2pars;
 
 namespace {
 
-// Reports `condicion` (its text) when it does not hold; answers whether it holds.
-bool cumple(bool condicion, const char *texto, int linea)
-{
-    if (!condicion)
-        error_interno(texto, VO_ORIGEN, linea, 0);
-    return condicion;
-}
-#define CUMPLE(condicion) cumple((condicion), #condicion, __LINE__)
+#define CUMPLE(condicion) error_interno_comprueba((condicion), #condicion, VO_ORIGEN, __LINE__)
 #define PRESENTE(puntero) I_PRESENTE(puntero)
 // A part held at an address the caller gives.
-#define PARTE(direccion) cumple(*(direccion) != nullptr, "(" #direccion ") != NULL", __LINE__)
+#define PARTE(direccion) \
+    error_interno_comprueba(*(direccion) != nullptr, "(" #direccion ") != NULL", VO_ORIGEN, __LINE__)
 
 ULONG num_valores(const ArrPuntero *valores_funciones)
 {
@@ -46,11 +40,6 @@ VOBOOL valores_iguales(const ArrDouble *valores1, const ArrDouble *valores2)
 }
 
 }  // namespace
-
-bool fnc2pars::i_presente(bool presente, const char *condicion, int linea)
-{
-    return cumple(presente, condicion, linea);
-}
 
 void fnc2pars::i_fnc2pars_comprueba(const struct fnc2pars_t *fnc2pars)
 {

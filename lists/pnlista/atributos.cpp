@@ -13,7 +13,7 @@ void pon_callback(pnlista_t *pnlista, Callback *pnlista_t::*campo, Callback **ca
     Callback *nuevo =
         callback != nullptr ? static_cast<Callback *>(vemospy_nousar_asigna_doble_puntero(reinterpret_cast<void **>(callback)))
                             : nullptr;
-    if (!i_PRESENTE(pnlista) || !i_comprueba(pnlista->*campo == nullptr, texto, linea)) {
+    if (!i_PRESENTE(pnlista) || !error_interno_comprueba(pnlista->*campo == nullptr, texto, VO_ORIGEN, linea)) {
         callback_nousar_destruye(&nuevo);
         return;
     }

@@ -119,8 +119,8 @@ std::u16string id_numerico(ULONG id)
 
 bool sin_estado_pendiente(const pnlista_t *pnlista, int linea)
 {
-    return i_comprueba(pnlista->estado_nueva_construccion == nullptr, "pnlista->estado_nueva_construccion == NULL",
-                       linea);
+    return error_interno_comprueba(pnlista->estado_nueva_construccion == nullptr,
+                                   "pnlista->estado_nueva_construccion == NULL", VO_ORIGEN, linea);
 }
 
 }  // namespace

@@ -142,7 +142,7 @@ pnlista_cabecera_t *i_cabecera(const pnlista_t *pnlista, ULONG columna, int line
     pnlista_cabecera_t *cabecera = nullptr;
     if (pnlista != nullptr && columna < i_num_cabeceras(pnlista))
         cabecera = arr_GetPunteroConTipo(pnlista->cabeceras, columna, struct pnlista_cabecera_t);
-    i_comprueba(cabecera != nullptr, "(cabecera) != NULL", linea);
+    error_interno_comprueba(cabecera != nullptr, "(cabecera) != NULL", VO_ORIGEN, linea);
     return cabecera;
 }
 

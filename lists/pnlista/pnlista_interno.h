@@ -25,16 +25,10 @@ struct pnlista_fila_t;
 // names in its own namespace.
 namespace pnlista {
 
-// Reports `texto` when `condicion` fails and answers whether it held: the caller then takes
-// its neutral exit.
-inline bool i_comprueba(bool condicion, const char *texto, int linea)
-{
-    if (!condicion)
-        error_interno(texto, VO_ORIGEN, linea, 0);
-    return condicion;
-}
-#define i_PRESENTE(puntero) ::pnlista::i_comprueba((puntero) != nullptr, "(" #puntero ") != NULL", __LINE__)
-#define i_CUMPLE(condicion, texto) ::pnlista::i_comprueba((condicion), (texto), __LINE__)
+// Each reports its text under the module's tag when the condition fails and answers whether
+// it held: the caller then takes its neutral exit.
+#define i_PRESENTE(puntero) error_interno_comprueba((puntero) != nullptr, "(" #puntero ") != NULL", VO_ORIGEN, __LINE__)
+#define i_CUMPLE(condicion, texto) error_interno_comprueba((condicion), (texto), VO_ORIGEN, __LINE__)
 
 // Deepest tree walked; deeper levels are reported and not walked.
 constexpr ULONG i_MAX_RECURSIVIDAD = 1000;

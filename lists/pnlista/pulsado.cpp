@@ -225,13 +225,14 @@ pnlista_celda_t *celda_bloqueable(pnlista_t *pnlista, pnlista_fila_t *pnfila, UL
     if (!i_PRESENTE(pnlista) || !i_PRESENTE(pnfila))
         return nullptr;
     pnlista_celda_t *celda = i_celda(pnfila, columna);
-    if (!i_comprueba(celda != nullptr, "(celda) != NULL", linea))
+    if (!error_interno_comprueba(celda != nullptr, "(celda) != NULL", VO_ORIGEN, linea))
         return nullptr;
     bool valida = check ? es_check(celda->tipo_celda) : celda->tipo_celda == i_CELDA_ENUM_ULONG;
-    if (!i_comprueba(valida,
-                     check ? "celda->tipo_celda == i_CELDA_CHECK || celda->tipo_celda == i_CELDA_CHECK_ICONO_TEXTO"
-                           : "celda->tipo_celda == i_CELDA_ENUM_ULONG",
-                     linea))
+    if (!error_interno_comprueba(
+            valida,
+            check ? "celda->tipo_celda == i_CELDA_CHECK || celda->tipo_celda == i_CELDA_CHECK_ICONO_TEXTO"
+                  : "celda->tipo_celda == i_CELDA_ENUM_ULONG",
+            VO_ORIGEN, linea))
         return nullptr;
     return celda;
 }

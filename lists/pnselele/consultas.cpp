@@ -14,15 +14,17 @@ enum class Clase { Cualquiera, Simple, Multiple };
 
 bool i_con_lista(const pnselele_t *pnselele, Clase clase, int linea)
 {
-    if (!i_comprueba(pnselele != nullptr, "(pnselele) != NULL", linea))
+    if (!error_interno_comprueba(pnselele != nullptr, "(pnselele) != NULL", VO_ORIGEN, linea))
         return false;
     if (clase == Clase::Simple &&
-        !i_comprueba(pnselele->es_seleccion_multiple == FALSO, "pnselele->es_seleccion_multiple == FALSO", linea))
+        !error_interno_comprueba(pnselele->es_seleccion_multiple == FALSO, "pnselele->es_seleccion_multiple == FALSO",
+                                 VO_ORIGEN, linea))
         return false;
     if (clase == Clase::Multiple &&
-        !i_comprueba(pnselele->es_seleccion_multiple == CIERTO, "pnselele->es_seleccion_multiple == CIERTO", linea))
+        !error_interno_comprueba(pnselele->es_seleccion_multiple == CIERTO, "pnselele->es_seleccion_multiple == CIERTO",
+                                 VO_ORIGEN, linea))
         return false;
-    return i_comprueba(pnselele->lista != nullptr, "(lista) != NULL", linea);
+    return error_interno_comprueba(pnselele->lista != nullptr, "(lista) != NULL", VO_ORIGEN, linea);
 }
 #define i_CON_LISTA(pnselele, clase) i_con_lista((pnselele), (clase), __LINE__)
 

@@ -64,8 +64,8 @@ bool i_libre_para_panel(const pnselele_t *pnselele, int linea)
     if (pnselele == nullptr)
         return false;
     // One object serves one panel: a second would overwrite its rows and free it twice.
-    return i_comprueba(pnselele->datos_filas == nullptr && !pnselele->en_panel, "pnselele->datos_filas == NULL",
-                       linea);
+    return error_interno_comprueba(pnselele->datos_filas == nullptr && !pnselele->en_panel,
+                                   "pnselele->datos_filas == NULL", VO_ORIGEN, linea);
 }
 
 void i_descarta(pnselele_t **pnselele)

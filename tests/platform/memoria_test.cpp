@@ -142,4 +142,19 @@ TEST(AsercionTest, ReportsAreRecordedInOrderWithTheirSourceAndLine)
     EXPECT_EQ(error_interno_num_informes(), 0u);
 }
 
+TEST(AsercionTest, ACheckAnswersWhetherItHeldAndReportsOnlyABrokenOneUnderTheCallersTagAndLine)
+{
+    error_interno_limpia_registro();
+    error_interno_set_imprime(FALSO);
+    EXPECT_TRUE(error_interno_comprueba(true, "(lista) != NULL", "pnlista (ORVANES2.DLL)", 30));
+    EXPECT_EQ(error_interno_num_informes(), 0u);
+    EXPECT_FALSE(error_interno_comprueba(false, "(lista) != NULL", "pnselele (ORVANES2.DLL)", 31));
+    error_interno_set_imprime(CIERTO);
+    ASSERT_EQ(error_interno_num_informes(), 1u);
+    EXPECT_STREQ(error_interno_condicion(0), "(lista) != NULL");
+    EXPECT_STREQ(error_interno_origen(0), "pnselele (ORVANES2.DLL)");
+    EXPECT_EQ(error_interno_linea(0), 31);
+    error_interno_limpia_registro();
+}
+
 }  // namespace

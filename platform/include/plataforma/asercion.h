@@ -32,6 +32,17 @@ void error_interno_set_imprime(VOBOOL imprime);
 
 VO_EXTERN_C_END
 
+#ifdef __cplusplus
+/* Reports `condicion` under the caller's source tag and line when `cumple` is false, and
+   answers `cumple`: the caller reports and takes its neutral exit in one test. */
+inline bool error_interno_comprueba(bool cumple, const char *condicion, const char *origen, int linea)
+{
+    if (!cumple)
+        error_interno(condicion, origen, linea, 0);
+    return cumple;
+}
+#endif
+
 /* Report macros. The including file defines VO_ORIGEN, its source tag, first. */
 #define VO_ASSERT(condicion) \
     ((condicion) ? (void)0 : error_interno(#condicion, VO_ORIGEN, __LINE__, 0))
