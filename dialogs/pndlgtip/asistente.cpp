@@ -12,6 +12,8 @@
 #include <plataforma/toolkit.h>
 #include <plataforma/utunicode.h>
 
+using namespace pndlgtip;
+
 namespace {
 
 // The common panel beside the stages, the stages taking the larger share.

@@ -6,6 +6,8 @@
 #include <plataforma/docuobj.h>
 #include <plataforma/toolkit/tipos.h>
 
+namespace pndlgtip {
+
 // A new copy of `lineas` (a null array is reported under `condicion` and copied as empty).
 ArrCadenaU *i_copia_lineas(const ArrCadenaU *lineas, const char *condicion, int linea);
 // Deletes, in place, every line equal to an earlier one: the first occurrence stays.
@@ -35,3 +37,5 @@ struct Panel_t *i_panel_con_pregunta_continuar(struct Panel_t *contenido);
 // is destroyed and the answer is 1.
 VOBOOL i_lanza_dialogo_si_no(const char *id, struct Dialogo_t *padre, const WCHAR *titulo, struct Panel_t *panel,
                              VOBOOL redimensionable);
+
+}  // namespace pndlgtip

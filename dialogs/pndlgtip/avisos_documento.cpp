@@ -20,6 +20,8 @@
 #include <plataforma/listdocu.h>
 #include <plataforma/mensajes.h>
 
+using namespace pndlgtip;
+
 namespace {
 
 // Row i: "i+1.-" (style 2) and the line (style 3); the numbering starts again in every table.
@@ -51,8 +53,8 @@ void i_lanza_documento_avisos(const WCHAR *titulo_documento, const WCHAR *introd
 
 }  // namespace
 
-void i_anade_bloque_incidencias(const WCHAR *titulo, const WCHAR *introduccion, const ArrCadenaU *lineas,
-                                VOBOOL numerar, struct Documento_t *documento)
+void pndlgtip::i_anade_bloque_incidencias(const WCHAR *titulo, const WCHAR *introduccion, const ArrCadenaU *lineas,
+                                          VOBOOL numerar, struct Documento_t *documento)
 {
     listdocu_append_titulo_con_recuadro_gris_claro_u(titulo != nullptr ? titulo : u"", 1, 3, 5, documento, 0);
     if (introduccion != nullptr) {
@@ -72,8 +74,8 @@ void i_anade_bloque_incidencias(const WCHAR *titulo, const WCHAR *introduccion, 
     }
 }
 
-void i_lanza_dialogo_documento_avisos(const WCHAR *titulo_dialogo, struct Dialogo_t *padre,
-                                      struct Documento_t **documento, VOBOOL *resultado)
+void pndlgtip::i_lanza_dialogo_documento_avisos(const WCHAR *titulo_dialogo, struct Dialogo_t *padre,
+                                                struct Documento_t **documento, VOBOOL *resultado)
 {
     struct Panel_t *panel = pnvisdoc_panel_documento_con_botones(documento);
     VOBOOL con_botones = resultado != nullptr ? CIERTO : FALSO;

@@ -10,21 +10,23 @@
 #include <plataforma/entorno.h>
 #include <plataforma/msglog.h>
 
-ArrCadenaU *i_copia_lineas(const ArrCadenaU *lineas, const char *condicion, int linea)
+using namespace pndlgtip;
+
+ArrCadenaU *pndlgtip::i_copia_lineas(const ArrCadenaU *lineas, const char *condicion, int linea)
 {
     if (!error_interno_comprueba(lineas != nullptr, condicion, VO_ORIGEN, linea))
         return arr_CreaCADENA_u(0);
     return arr_CopiaCADENA_u(lineas);
 }
 
-void i_elimina_repetidas(ArrCadenaU *lineas)
+void pndlgtip::i_elimina_repetidas(ArrCadenaU *lineas)
 {
     for (ULONG i = arr_NumElemsCADENA_u(lineas); i-- > 0;)
         if (arr_BuscarCADENA_u(lineas, arr_GetCADENA_u(lineas, i)) < i)
             arr_BorrarCADENA_u(lineas, i);
 }
 
-ArrCadenaU *i_cuenta_repetidas(const ArrCadenaU *lineas)
+ArrCadenaU *pndlgtip::i_cuenta_repetidas(const ArrCadenaU *lineas)
 {
     ULONG num = arr_NumElemsCADENA_u(lineas);
     ArrCadenaU *contadas = arr_CreaCADENA_u(0);
@@ -49,7 +51,7 @@ ArrCadenaU *i_cuenta_repetidas(const ArrCadenaU *lineas)
     return contadas;
 }
 
-VOBOOL i_se_muestran_avisos(const ArrCadenaU *lineas)
+VOBOOL pndlgtip::i_se_muestran_avisos(const ArrCadenaU *lineas)
 {
     if (entorno_hay_variable(ENTORNO_VEMOTEST)) {
         ULONG num_avisos = arr_NumElemsCADENA_u(lineas);

@@ -19,6 +19,8 @@
 
 #include <vector>
 
+using namespace pndlgtip;
+
 namespace {
 
 const WCHAR *o_incidencias(const WCHAR *titulo)

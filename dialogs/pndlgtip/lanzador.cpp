@@ -14,6 +14,8 @@
 #include <plataforma/pnpanel.h>
 #include <plataforma/toolkit.h>
 
+using namespace pndlgtip;
+
 namespace {
 
 // What nothing will show dies at once.
@@ -101,14 +103,14 @@ VOBOOL muestra(const char *id, struct Dialogo_t *padre, const WCHAR *titulo, str
 
 }  // namespace
 
-bool i_hay_ayuda(struct Documento_t **ayuda)
+bool pndlgtip::i_hay_ayuda(struct Documento_t **ayuda)
 {
     return ayuda != nullptr && *ayuda != nullptr;
 }
 
-void i_lanza_dialogo_tipo(const char *id, struct Dialogo_t *padre, const WCHAR *titulo, struct Panel_t *panel,
-                          struct Documento_t **ayuda, ULONG tipo, VOBOOL con_botones, VOBOOL solo_aceptar,
-                          VOBOOL *aceptado)
+void pndlgtip::i_lanza_dialogo_tipo(const char *id, struct Dialogo_t *padre, const WCHAR *titulo, struct Panel_t *panel,
+                                    struct Documento_t **ayuda, ULONG tipo, VOBOOL con_botones, VOBOOL solo_aceptar,
+                                    VOBOOL *aceptado)
 {
     char *id_dialogo = i_crea_id_con_prefijo(id);
     VOBOOL respuesta = CIERTO;

@@ -4,6 +4,8 @@
 #include <plataforma/docuobj.h>
 #include <plataforma/toolkit/tipos.h>
 
+namespace pndlgtip {
+
 // Whether a help document is given: its address and the pointer held there are both set.
 bool i_hay_ayuda(struct Documento_t **ayuda);
 
@@ -15,3 +17,5 @@ bool i_hay_ayuda(struct Documento_t **ayuda);
 void i_lanza_dialogo_tipo(const char *id, struct Dialogo_t *padre, const WCHAR *titulo, struct Panel_t *panel,
                           struct Documento_t **ayuda, ULONG tipo, VOBOOL con_botones, VOBOOL solo_aceptar,
                           VOBOOL *aceptado);
+
+}  // namespace pndlgtip

@@ -7,6 +7,8 @@
 #include <orvanes2/pndlgtip.h>
 #include <plataforma/utunicode.h>
 
+using namespace pndlgtip;
+
 extern "C" {
 
 void pndlgtip_lanza_dialogo_u(const char *id, struct Dialogo_t *padre, const WCHAR *titulo, struct Panel_t *panel,

@@ -9,6 +9,8 @@
 #include <plataforma/memoria.h>
 #include <plataforma/toolkit.h>
 
+using namespace pndlgtip;
+
 namespace {
 
 // A panel that refuses to finish keeps the dialog open, and the caller's pointer with it.

@@ -7,6 +7,8 @@
 #include <plataforma/asercion.h>
 #include <plataforma/cadenas.h>
 
+using namespace pndlgtip;
+
 namespace {
 
 // Not a copy: a host may change the text in place and later dialogs follow it.
@@ -14,7 +16,7 @@ const char *g_prefijo_id_dialogo = nullptr;
 
 }  // namespace
 
-char *i_crea_id_con_prefijo(const char *id)
+char *pndlgtip::i_crea_id_con_prefijo(const char *id)
 {
     VO_ASSERT_NO_NULL(id);
     if (id == nullptr)

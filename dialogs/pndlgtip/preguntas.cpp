@@ -26,6 +26,8 @@
 
 #include <string>
 
+using namespace pndlgtip;
+
 namespace {
 
 const WCHAR *desea_continuar()
@@ -62,14 +64,14 @@ VOBOOL i_pregunta_continuar(struct Dialogo_t *dialogo_padre, const WCHAR *texto,
 
 }  // namespace
 
-struct Panel_t *i_panel_con_pregunta_continuar(struct Panel_t *contenido)
+struct Panel_t *pndlgtip::i_panel_con_pregunta_continuar(struct Panel_t *contenido)
 {
     struct Panel_t *pregunta = pnpanel_encapsula(sttext_creaSimple_u(desea_continuar()), 5);
     return pnpanel_crea_en_bordes_2_centro_sur("avisos", contenido, pregunta, CIERTO);
 }
 
-VOBOOL i_lanza_dialogo_si_no(const char *id, struct Dialogo_t *padre, const WCHAR *titulo, struct Panel_t *panel,
-                             VOBOOL redimensionable)
+VOBOOL pndlgtip::i_lanza_dialogo_si_no(const char *id, struct Dialogo_t *padre, const WCHAR *titulo,
+                                       struct Panel_t *panel, VOBOOL redimensionable)
 {
     if (i_se_muestran_dialogos() == FALSO) {
         if (panel != nullptr)

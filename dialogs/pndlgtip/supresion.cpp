@@ -5,7 +5,9 @@
 
 #include <plataforma/entorno.h>
 
-VOBOOL i_se_muestran_dialogos(void)
+using namespace pndlgtip;
+
+VOBOOL pndlgtip::i_se_muestran_dialogos(void)
 {
     if (entorno_hay_variable(ENTORNO_VEMOTEST) || entorno_hay_variable(ENTORNO_VEMO_NO_MOSTRAR_DIALOGOS))
         return FALSO;

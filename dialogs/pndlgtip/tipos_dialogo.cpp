@@ -7,7 +7,9 @@
 #include <plataforma/asercion.h>
 #include <plataforma/toolkit/panel.h>
 
-VOBOOL i_botones_y_aspa_de_tipo(ULONG tipo, VOBOOL con_botones, VOBOOL *aspa_acepta)
+using namespace pndlgtip;
+
+VOBOOL pndlgtip::i_botones_y_aspa_de_tipo(ULONG tipo, VOBOOL con_botones, VOBOOL *aspa_acepta)
 {
     VO_ASSERT_NO_NULL(aspa_acepta);
     VOBOOL aspa = FALSO;
@@ -47,7 +49,7 @@ VOBOOL i_botones_y_aspa_de_tipo(ULONG tipo, VOBOOL con_botones, VOBOOL *aspa_ace
     return botones;
 }
 
-VOBOOL i_es_redimensionable_tipo(ULONG tipo, struct Panel_t *panel)
+VOBOOL pndlgtip::i_es_redimensionable_tipo(ULONG tipo, struct Panel_t *panel)
 {
     switch (tipo) {
     case TIPO_DLG_ACEPTAR_CANCELAR:
@@ -76,7 +78,7 @@ VOBOOL i_es_redimensionable_tipo(ULONG tipo, struct Panel_t *panel)
     }
 }
 
-VOBOOL i_es_solo_aceptar_tipo(ULONG tipo)
+VOBOOL pndlgtip::i_es_solo_aceptar_tipo(ULONG tipo)
 {
     if (tipo > TIPO_DLG_OPCIONES_REDIM) {
         VO_DEFAULT_ERROR();
@@ -88,7 +90,7 @@ VOBOOL i_es_solo_aceptar_tipo(ULONG tipo)
                : FALSO;
 }
 
-VOBOOL i_escape_no_cancela_tipo(ULONG tipo)
+VOBOOL pndlgtip::i_escape_no_cancela_tipo(ULONG tipo)
 {
     if (tipo > TIPO_DLG_OPCIONES_REDIM) {
         VO_DEFAULT_ERROR();

@@ -4,9 +4,13 @@
 
 #include <plataforma/toolkit/tipos.h>
 
+namespace pndlgtip {
+
 // Whether the dialog has buttons; `*aspa_acepta` says whether the close box of a dialog
 // without buttons accepts.
 VOBOOL i_botones_y_aspa_de_tipo(ULONG tipo, VOBOOL con_botones, VOBOOL *aspa_acepta);
 VOBOOL i_es_redimensionable_tipo(ULONG tipo, struct Panel_t *panel);
 VOBOOL i_es_solo_aceptar_tipo(ULONG tipo);
 VOBOOL i_escape_no_cancela_tipo(ULONG tipo);
+
+}  // namespace pndlgtip
