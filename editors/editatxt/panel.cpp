@@ -24,14 +24,7 @@ namespace {
 
 const char COMENTARIO_C[] = "//";
 
-bool i_presente(const void *argumento, const char *condicion, int linea)
-{
-    if (argumento == nullptr)
-        error_interno(condicion, VO_ORIGEN, linea, 0);
-    return argumento != nullptr;
-}
-
-#define PRESENTE(a) i_presente((a), "(" #a ") != NULL", __LINE__)
+#define PRESENTE(a) error_interno_comprueba((a) != nullptr, "(" #a ") != NULL", VO_ORIGEN, __LINE__)
 
 void i_guarda_fichero_editado(struct EditSint_t *editsint, const char *path, Callback *callback_guardado)
 {

@@ -99,14 +99,7 @@ struct Panel_t *sangria_e_icono(const Contexto &k, struct Panel_t *capsula)
 }
 
 // A binding that is missing is reported; the cell is then the empty cell.
-template <typename T>
-bool vinculo(const T *puntero, const char *condicion, int linea)
-{
-    if (puntero == nullptr)
-        error_interno(condicion, VO_ORIGEN, linea, 0);
-    return puntero != nullptr;
-}
-#define VINCULO(puntero) vinculo((puntero), "(" #puntero ") != NULL", __LINE__)
+#define VINCULO(puntero) error_interno_comprueba((puntero) != nullptr, "(" #puntero ") != NULL", VO_ORIGEN, __LINE__)
 
 struct Panel_t *texto_editable(const Contexto &k, struct EditText_t *edit, bool con_acepta)
 {
