@@ -77,6 +77,23 @@ struct DatosCajasel {
     Callback **callback = nullptr;
 };
 
+// Whether a cell whose data already hold what it took over goes on: without a table the data die,
+// without its required argument (reported) the cell is refused.
+bool con_requerido(struct pntabla_t *pntabla, i_dato_t **dato, bool presente, const char *condicion, int linea)
+{
+    if (!i_hay_tabla(pntabla)) {
+        i_destruye_dato(dato);
+        return false;
+    }
+    if (!error_interno_comprueba(presente, condicion, VO_ORIGEN, linea)) {
+        i_rechaza_celda(pntabla, dato);
+        return false;
+    }
+    return true;
+}
+#define CON_REQUERIDO(pntabla, dato, requerido) \
+    con_requerido((pntabla), (dato), (requerido) != nullptr, "(" #requerido ") != NULL", __LINE__)
+
 void append_dato_cajasel(struct pntabla_t *pntabla, i_bloque_t bloque, const DatosCajasel &datos, VOBOOL editable)
 {
     i_dato_t *dato = i_crea_dato_por_defecto(i_CAJASEL);
@@ -182,15 +199,8 @@ void pntabla_append_dato_texto_u_callback_en_bloque(struct pntabla_t *pntabla, U
     Callback *callback_get_texto_callback = i_toma_callback(callback_get_texto_callback_pp);
     dato->callback_get_texto_u = callback_get_texto_callback;
     dato->callback_set_texto_u = i_toma_callback(callback_set_texto_pp);
-    if (!i_hay_tabla(pntabla)) {
-        i_destruye_dato(&dato);
+    if (!CON_REQUERIDO(pntabla, &dato, callback_get_texto_callback))
         return;
-    }
-    VO_ASSERT_NO_NULL(callback_get_texto_callback);
-    if (callback_get_texto_callback == nullptr) {
-        i_rechaza_celda(pntabla, &dato);
-        return;
-    }
     // The first text is the callback's at once; it may answer none, or call the table back,
     // which holds nothing of this cell yet.
     dato->entidad.dato_texto_u_callback = static_cast<WCHAR *>(callback_nousar_lanza_puntero(callback_get_texto_callback));
@@ -358,15 +368,8 @@ void pntabla_append_dato_vobool_con_accion_al_marcar(struct pntabla_t *pntabla, 
 {
     i_dato_t *dato = i_crea_dato_por_defecto(i_VOBOOL);
     dato->entidad_vobool.accion_al_marcar = i_toma_callback(accion_al_marcar);
-    if (!i_hay_tabla(pntabla)) {
-        i_destruye_dato(&dato);
+    if (!CON_REQUERIDO(pntabla, &dato, valor))
         return;
-    }
-    VO_ASSERT_NO_NULL(valor);
-    if (valor == nullptr) {
-        i_rechaza_celda(pntabla, &dato);
-        return;
-    }
     crea_entidad_vobool(&dato->entidad_vobool, valor, nullptr, nullptr, *valor, nullptr, aspecto,
                         dato->entidad_vobool.accion_al_marcar);
     dato->editable = CIERTO;
@@ -382,15 +385,8 @@ void pntabla_append_dato_callback_vobool(struct pntabla_t *pntabla, ULONG fila, 
     Callback *callback_set_valor = i_toma_callback(callback_set_valor_pp);
     dato->entidad_vobool.callback_get_valor_vobool = callback_get_valor_vobool;
     dato->entidad_vobool.callback_set_valor = callback_set_valor;
-    if (!i_hay_tabla(pntabla)) {
-        i_destruye_dato(&dato);
+    if (!CON_REQUERIDO(pntabla, &dato, callback_get_valor_vobool))
         return;
-    }
-    VO_ASSERT_NO_NULL(callback_get_valor_vobool);
-    if (callback_get_valor_vobool == nullptr) {
-        i_rechaza_celda(pntabla, &dato);
-        return;
-    }
     VOBOOL valor_actual = callback_nousar_lanza_vobool(callback_get_valor_vobool);
     crea_entidad_vobool(&dato->entidad_vobool, nullptr, callback_get_valor_vobool, callback_set_valor, valor_actual,
                         nullptr, aspecto, nullptr);
@@ -422,15 +418,8 @@ void pntabla_append_dato_callback_cumple_en_bloque(struct pntabla_t *pntabla, UL
     i_dato_t *dato = i_crea_dato_por_defecto(i_CUMPLE);
     Callback *callback_cumple = i_toma_callback(callback_cumple_pp);
     dato->callback_cumple = callback_cumple;
-    if (!i_hay_tabla(pntabla)) {
-        i_destruye_dato(&dato);
+    if (!CON_REQUERIDO(pntabla, &dato, callback_cumple))
         return;
-    }
-    VO_ASSERT_NO_NULL(callback_cumple);
-    if (callback_cumple == nullptr) {
-        i_rechaza_celda(pntabla, &dato);
-        return;
-    }
     dato->estado = i_asigna_texto_tooltip(dato->estado, callback_cumple, &dato->texto_tooltip);
     i_append_celda_tabla(pntabla, {fila_ini, colu_ini, fila_fin, colu_fin}, &dato);
 }
