@@ -70,16 +70,9 @@ VOBOOL i_finaliza_nombres(const vemospy_bloque_t *bloque)
 
 struct Panel_t *i_panel_lista(pnselele_t *pnselele, const ArrPuntero *titulos_columnas)
 {
-    i_opciones_lista_t o;
-    o.titulo_check = pnselele->titulo_check;
+    i_opciones_lista_t o = i_opciones_de_objeto(pnselele);
     o.titulo_fallback = nousar_msglocal_original_u(msgselele_importar);
-    o.titulo_columna = pnselele->titulo_columna;
-    o.filas = pnselele->datos_filas;
     o.titulos_columnas = titulos_columnas;
-    o.con_boton_buscar = pnselele->con_boton_buscar;
-    o.dato_busqueda = pnselele->dato_busqueda;
-    o.ind_busqueda = pnselele->ind_busqueda;
-    o.lista = &pnselele->lista;
     return i_crea_lista_seleccion(o);
 }
 

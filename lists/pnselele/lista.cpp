@@ -177,6 +177,19 @@ struct Panel_t *i_crea_lista_seleccion(const i_opciones_lista_t &o)
     return pnlstbt_nousar_creaListaBotonesSinDato("lista_seleccion", lista, "", boton, 0, 1, 1);
 }
 
+i_opciones_lista_t i_opciones_de_objeto(pnselele_t *pnselele)
+{
+    i_opciones_lista_t o;
+    o.titulo_check = pnselele->titulo_check;
+    o.titulo_columna = pnselele->titulo_columna;
+    o.filas = pnselele->datos_filas;
+    o.con_boton_buscar = pnselele->con_boton_buscar;
+    o.dato_busqueda = pnselele->dato_busqueda;
+    o.ind_busqueda = pnselele->ind_busqueda;
+    o.lista = &pnselele->lista;
+    return o;
+}
+
 void i_selecciona_linea(struct Lista_t *lista, ULONG indice)
 {
     lista_setIndiceSeleccionado(lista, indice);

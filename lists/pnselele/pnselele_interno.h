@@ -140,6 +140,8 @@ struct i_opciones_lista_t {
     struct Lista_t **lista = nullptr;        // receives the list
 };
 struct Panel_t *i_crea_lista_seleccion(const i_opciones_lista_t &opciones);
+// The options an element object's own list starts from: its titles, rows, search and list.
+i_opciones_lista_t i_opciones_de_objeto(pnselele_t *pnselele);
 // Selects line `indice` by code and redraws, so the highlight follows.
 void i_selecciona_linea(struct Lista_t *lista, ULONG indice);
 

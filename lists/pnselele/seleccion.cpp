@@ -71,20 +71,13 @@ struct Panel_t *i_panel_seleccion_elementos(pnselele_t *pnselele, const WCHAR *t
     pnselele->es_seleccion_multiple = CIERTO;
     ULONG contador = 0;
     pnselele->datos_filas = i_crea_datos_filas(0, pnselele->elementos, datos_columnas, ids_seleccionados, &contador);
-    i_opciones_lista_t o;
-    o.titulo_check = pnselele->titulo_check;
+    i_opciones_lista_t o = i_opciones_de_objeto(pnselele);
     o.titulo_fallback = titulo_fallback;
-    o.titulo_columna = pnselele->titulo_columna;
-    o.filas = pnselele->datos_filas;
     o.seleccion_multiple = true;
     o.titulos_columnas = titulos_columnas;
     o.ancho = ancho;
     o.alto = alto;
-    o.con_boton_buscar = pnselele->con_boton_buscar;
-    o.dato_busqueda = pnselele->dato_busqueda;
-    o.ind_busqueda = pnselele->ind_busqueda;
     o.permiso_edicion = permiso_edicion;
-    o.lista = &pnselele->lista;
     struct Panel_t *panel = i_crea_lista_seleccion(o);
     struct Componente_t *comp = panel_getComp(panel);
     comp_setFuncionSePuedeFinalizar(comp, i_finaliza_seleccion,

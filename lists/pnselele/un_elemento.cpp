@@ -50,18 +50,11 @@ extern "C" struct Panel_t *pnselele_panel_seleccion_un_elemento(pnselele_t *pnse
     }
     pnpanel_datos_panel_ulong_t *datos_panel_un_elem = pnpanel_crea_datos_panel_ulong(indice);
 
-    i_opciones_lista_t o;
-    o.titulo_check = pnselele->titulo_check;
-    o.titulo_columna = pnselele->titulo_columna;
-    o.filas = pnselele->datos_filas;
+    i_opciones_lista_t o = i_opciones_de_objeto(pnselele);
     o.seleccion_multiple = false;
     o.ind_seleccionado = &datos_panel_un_elem->valor;
     o.ancho = ancho;
     o.alto = alto;
-    o.con_boton_buscar = pnselele->con_boton_buscar;
-    o.dato_busqueda = pnselele->dato_busqueda;
-    o.ind_busqueda = pnselele->ind_busqueda;
-    o.lista = &pnselele->lista;
     struct Panel_t *panel = i_crea_lista_seleccion(o);
     rcpcomun_setReceptorDobleClickListaAceptada(pnselele->lista);
     struct Componente_t *comp = panel_getComp(panel);
