@@ -11,15 +11,6 @@ using namespace pntabla;
 
 namespace {
 
-double numero_double(const i_dato_t *dato)
-{
-    if (dato->unidades != nullptr)
-        return dato->editud != nullptr ? editud_get_numero(dato->editud) : 0.0;
-    if (dato->udc != nullptr)
-        return dato->editud2 != nullptr ? editud2_get_numero(dato->editud2) : 0.0;
-    return dato->editdoub != nullptr ? editdoub_getNumero(dato->editdoub) : 0.0;
-}
-
 bool pon_double(i_dato_t *dato, double valor)
 {
     if (dato->unidades != nullptr && dato->editud != nullptr)
@@ -88,7 +79,7 @@ bool copia_valor(const struct pntabla_t *pntabla, i_dato_t *origen, i_dato_t *de
         editulon_setNumero(destino->editulon, editulon_getNumero(origen->editulon));
         return true;
     case i_DOUBLE:
-        return pon_double(destino, numero_double(origen));
+        return pon_double(destino, i_numero_edit_double(origen));
     case i_VOBOOL:
         i_pon_valor_vobool_comp(&destino->entidad_vobool, origen->entidad_vobool.valor_actual, pntabla->imagenes);
         return true;

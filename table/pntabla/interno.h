@@ -242,6 +242,8 @@ void i_actualiza_totales(struct pntabla_t *pntabla, const std::vector<ULONG> *co
 // The text of a double value with a cell's units, unit of use or conversion code.
 WCHAR *i_texto_valor_double_con_unidades(double valor, const struct vemoud_unidades_t *unidades,
                                          const struct voudcuso_t *udc, ULONG conversion, double precision);
+// The number a kind-8 cell's edit holds (0 with no edit).
+double i_numero_edit_double(const i_dato_t *dato);
 
 // ---- Selection and focus (seleccion.cpp, foco.cpp) ----
 

@@ -95,16 +95,6 @@ Capa capa_del_tipo(i_tipo_dato_t tipo)
     return Capa::con_callback;
 }
 
-// The number a kind-8 cell's edit holds.
-double numero_edit_double(const i_dato_t *dato)
-{
-    if (dato->unidades != nullptr)
-        return dato->editud != nullptr ? editud_get_numero(dato->editud) : 0.0;
-    if (dato->udc != nullptr)
-        return dato->editud2 != nullptr ? editud2_get_numero(dato->editud2) : 0.0;
-    return dato->editdoub != nullptr ? editdoub_getNumero(dato->editdoub) : 0.0;
-}
-
 // The text of a visible cell's layer, as its kind shows it.
 WCHAR *texto_capa_visible(const i_dato_t *dato)
 {
@@ -121,7 +111,7 @@ WCHAR *texto_capa_visible(const i_dato_t *dato)
     case i_ULONG:
         return copiaforu_formatea(u"%lu", dato->editulon != nullptr ? editulon_getNumero(dato->editulon) : 0u);
     case i_DOUBLE: {
-        double valor = numero_edit_double(dato);
+        double valor = i_numero_edit_double(dato);
         if (dato->con_simbolo_valor_extremos_rango == CIERTO && i_es_valor_extremo_rango(dato, valor) == CIERTO)
             return widestr_copia(dato->texto_simbolo != nullptr ? dato->texto_simbolo : u"");
         return i_texto_valor_double_con_unidades(valor, dato->unidades, dato->udc, dato->conversion,
@@ -138,6 +128,15 @@ WCHAR *texto_capa_visible(const i_dato_t *dato)
 }  // namespace
 
 namespace pntabla {
+
+double i_numero_edit_double(const i_dato_t *dato)
+{
+    if (dato->unidades != nullptr)
+        return dato->editud != nullptr ? editud_get_numero(dato->editud) : 0.0;
+    if (dato->udc != nullptr)
+        return dato->editud2 != nullptr ? editud2_get_numero(dato->editud2) : 0.0;
+    return dato->editdoub != nullptr ? editdoub_getNumero(dato->editdoub) : 0.0;
+}
 
 ULONG i_justificacion_alineacion(ULONG alineacion)
 {
