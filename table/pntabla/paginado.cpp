@@ -39,8 +39,8 @@ void calcula_dimensiones(const apunorde_t *celdas, i_cache_celdas_t &cache)
 }
 
 // An empty cell at every (row, column) of the rows and headers where no cell starts: one walk of
-// the set and one merge into it.
-void rellena_celdas_vacias(struct pntabla_t *pntabla)
+// the set and one merge into it. Answers whether it added any.
+bool rellena_celdas_vacias(struct pntabla_t *pntabla)
 {
     ULONG num_filas = i_num_filas(pntabla->filas);
     ULONG num_columnas = num_cabeceras(pntabla);
@@ -67,6 +67,7 @@ void rellena_celdas_vacias(struct pntabla_t *pntabla)
             nuevas.push_back(i_crea_celda(&posicion, &dato));
         }
     apunorde_nousar_inserta_varios_original(pntabla->celdas, nuevas.data(), static_cast<ULONG>(nuevas.size()));
+    return !nuevas.empty();
 }
 
 // A kind that another page can build again: a combo box only with a builder, never a host's
@@ -188,11 +189,10 @@ bool actualiza_cache(struct pntabla_t *pntabla)
     if (vigente)
         return false;
     calcula_dimensiones(pntabla->celdas, cache);
-    if (!cache.hay_bloques) {
-        ULONG antes = i_num_celdas(pntabla->celdas);
-        rellena_celdas_vacias(pntabla);
-        if (i_num_celdas(pntabla->celdas) != antes)
-            calcula_dimensiones(pntabla->celdas, cache);
+    if (!cache.hay_bloques && rellena_celdas_vacias(pntabla)) {
+        // Every row and header now has its cells, so the extent follows without a second walk.
+        cache.num_filas = std::max(cache.num_filas, i_num_filas(pntabla->filas));
+        cache.num_columnas = std::max(cache.num_columnas, num_cabeceras(pntabla));
     }
     cache.celdas = pntabla->celdas;
     cache.num_celdas = i_num_celdas(pntabla->celdas);
