@@ -48,12 +48,16 @@ i_celda_t *celda_existente(const struct pntabla_t *pntabla, ULONG fila, ULONG co
     return celda;
 }
 
-void pon_salidas(ULONG valor, ULONG *a, ULONG *b, ULONG *c, ULONG *d)
+// Writes the position to the outputs the caller asked for.
+void pon_posicion(const i_posicion_t &p, ULONG *fila_ini, ULONG *colu_ini, ULONG *fila_fin, ULONG *colu_fin)
 {
-    for (ULONG *p : {a, b, c, d})
-        if (p != nullptr)
-            *p = valor;
+    for (auto [salida, valor] : {std::pair{fila_ini, p.ind_fila_ini}, std::pair{colu_ini, p.ind_colu_ini},
+                                 std::pair{fila_fin, p.ind_fila_fin}, std::pair{colu_fin, p.ind_colu_fin}})
+        if (salida != nullptr)
+            *salida = valor;
 }
+
+constexpr i_posicion_t NINGUNA{ORV2_INDICE_NINGUNO, ORV2_INDICE_NINGUNO, ORV2_INDICE_NINGUNO, ORV2_INDICE_NINGUNO};
 
 const i_fila_t *fila_existente(const struct pntabla_t *pntabla, ULONG fila)
 {
@@ -215,17 +219,13 @@ VOBOOL pntabla_existe_celda_seleccionada(const struct pntabla_t *pntabla)
 void pntabla_get_posicion_celda_seleccionada(const struct pntabla_t *pntabla, ULONG *fila_ini, ULONG *colu_ini,
                                              ULONG *fila_fin, ULONG *colu_fin)
 {
-    pon_salidas(ORV2_INDICE_NINGUNO, fila_ini, colu_ini, fila_fin, colu_fin);
+    pon_posicion(NINGUNA, fila_ini, colu_ini, fila_fin, colu_fin);
     if (!con_seleccion(pntabla))
         return;
     const i_celda_t *celda = i_celda_foco(pntabla->celdas, pntabla->seleccion);
     if (celda == nullptr)
         return;
-    const i_posicion_t &p = *celda->posicion;
-    for (auto [salida, valor] : {std::pair{fila_ini, p.ind_fila_ini}, std::pair{colu_ini, p.ind_colu_ini},
-                                 std::pair{fila_fin, p.ind_fila_fin}, std::pair{colu_fin, p.ind_colu_fin}})
-        if (salida != nullptr)
-            *salida = valor;
+    pon_posicion(*celda->posicion, fila_ini, colu_ini, fila_fin, colu_fin);
 }
 
 VOBOOL pntabla_es_celda_con_seleccion_multiple(const struct pntabla_t *pntabla, ULONG fila, ULONG columna)
@@ -252,7 +252,7 @@ void pntabla_marca_celda_con_seleccion_multiple(struct pntabla_t *pntabla, ULONG
 void pntabla_get_posicion_seleccion_multiple(const struct pntabla_t *pntabla, ULONG *fila_ini, ULONG *colu_ini,
                                              ULONG *fila_fin, ULONG *colu_fin)
 {
-    pon_salidas(ORV2_INDICE_NINGUNO, fila_ini, colu_ini, fila_fin, colu_fin);
+    pon_posicion(NINGUNA, fila_ini, colu_ini, fila_fin, colu_fin);
     if (!con_seleccion(pntabla))
         return;
     const i_seleccion_t *s = pntabla->seleccion;
@@ -269,10 +269,7 @@ void pntabla_get_posicion_seleccion_multiple(const struct pntabla_t *pntabla, UL
         caja.ind_fila_fin = std::max(caja.ind_fila_fin, p.ind_fila_fin);
         caja.ind_colu_fin = std::max(caja.ind_colu_fin, p.ind_colu_fin);
     }
-    for (auto [salida, valor] : {std::pair{fila_ini, caja.ind_fila_ini}, std::pair{colu_ini, caja.ind_colu_ini},
-                                 std::pair{fila_fin, caja.ind_fila_fin}, std::pair{colu_fin, caja.ind_colu_fin}})
-        if (salida != nullptr)
-            *salida = valor;
+    pon_posicion(caja, fila_ini, colu_ini, fila_fin, colu_fin);
 }
 
 void pntabla_quita_foco(struct pntabla_t *pntabla)
