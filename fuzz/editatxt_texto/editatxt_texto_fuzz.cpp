@@ -5,12 +5,13 @@
 #include <plataforma/cadenas.h>
 #include <plataforma/msglog.h>
 
+#include "../fichero_entrada.h"
+
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
-#include <unistd.h>
 
 namespace {
 
@@ -18,14 +19,6 @@ void falla(const char *por_que)
 {
     std::fprintf(stderr, "text file reader: %s\n", por_que);
     std::abort();
-}
-
-// The test's scratch folder, else the system's.
-std::string fichero()
-{
-    const char *carpeta = std::getenv("ORV2_TEST_TMP");
-    std::string c = carpeta != nullptr && *carpeta != '\0' ? carpeta : "/tmp";
-    return c + "/editatxt_texto_" + std::to_string(static_cast<long>(getpid())) + ".txt";
 }
 
 std::string referencia(const uint8_t *bytes, size_t num)
@@ -45,12 +38,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *entrada, size_t num_bytes)
 {
     static const bool callado = (error_interno_set_imprime(FALSO), true);
     (void)callado;
-    static const std::string ruta = fichero();
     error_interno_limpia_registro();
     msg_limpia_avisos();
-    std::FILE *f = std::fopen(ruta.c_str(), "wb");
-    if (f == nullptr || (num_bytes > 0 && std::fwrite(entrada, 1, num_bytes, f) != num_bytes) || std::fclose(f) != 0)
-        falla("the scratch file cannot be written");
+    const std::string ruta = orv2_fuzz::escribe_fichero_entrada("editatxt_texto", entrada, num_bytes);
     char *texto = editatxt_lee_fichero_texto(ruta.c_str());
     std::remove(ruta.c_str());
     if (texto == nullptr)

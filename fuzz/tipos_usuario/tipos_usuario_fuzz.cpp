@@ -5,13 +5,14 @@
 #include <plataforma/asercion.h>
 #include <plataforma/lineas.h>
 #include <plataforma/msglog.h>
+
+#include "../fichero_entrada.h"
 #include <plataforma/ordenados.h>
 
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -20,13 +21,6 @@ void falla(const char *por_que)
 {
     std::fprintf(stderr, "line reader: %s\n", por_que);
     std::abort();
-}
-
-std::string fichero()
-{
-    const char *carpeta = std::getenv("ORV2_TEST_TMP");
-    std::string c = carpeta != nullptr && *carpeta != '\0' ? carpeta : "/tmp";
-    return c + "/tipos_usuario_" + std::to_string(static_cast<long>(getpid())) + ".dat";
 }
 
 std::vector<std::string> referencia(const uint8_t *bytes, size_t num)
@@ -53,12 +47,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *entrada, size_t num_bytes)
 {
     static const bool callado = (error_interno_set_imprime(FALSO), true);
     (void)callado;
-    static const std::string ruta = fichero();
     error_interno_limpia_registro();
     msg_limpia_avisos();
-    std::FILE *f = std::fopen(ruta.c_str(), "wb");
-    if (f == nullptr || (num_bytes > 0 && std::fwrite(entrada, 1, num_bytes, f) != num_bytes) || std::fclose(f) != 0)
-        falla("the scratch file cannot be written");
+    const std::string ruta = orv2_fuzz::escribe_fichero_entrada("tipos_usuario", entrada, num_bytes);
     ArrCadena *lineas = lc_LeeFicheroTxt_con_lineas_largas(ruta.c_str());
     std::remove(ruta.c_str());
     if (lineas == nullptr)
