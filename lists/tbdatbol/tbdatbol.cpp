@@ -152,9 +152,8 @@ struct Panel_t *tbdatbol_crea_boton_interruptor(struct tbdatbol_t *tbar_bool, ch
         i_cambia_valor_tbar_bool,
         vemospy_parametro(6, 8, tbar_bool, 8, cierto, 8, icono_si, 8, falso, 8, icono_no, 8, post_cambio));
     VOBOOL valor = tbar_bool->valor;
-    const Imagen_t *icono = i_icono(valor, icono_si, icono_no);
     ArbMenu_t *opcion = arbmenu_creaOpcionConVisibilidad("id_boton_interruptor", "", receptor, 0,
-                                                         icono != nullptr ? imagen_copia(icono) : nullptr,
+                                                         imagen_copia_opcional(i_icono(valor, icono_si, icono_no)),
                                                          i_tooltip(valor, cierto, falso), FALSO,
                                                          i_panel_activo_segun_callback, 0);
     tbar_bool->opcion = opcion;
@@ -191,8 +190,8 @@ void tbdatbol_set_valor(struct tbdatbol_t *tbar_bool, VOBOOL valor)
         return;
     tbar_bool->valor = valor;
     if (tbar_bool->hay_panel_creado == CIERTO) {
-        const Imagen_t *icono = i_icono(valor, tbar_bool->icono_cierto, tbar_bool->icono_falso);
-        arbmenu_setIcono(tbar_bool->opcion, icono != nullptr ? imagen_copia(icono) : nullptr);
+        arbmenu_setIcono(tbar_bool->opcion,
+                         imagen_copia_opcional(i_icono(valor, tbar_bool->icono_cierto, tbar_bool->icono_falso)));
         arbmenu_setToolTip(tbar_bool->opcion, i_tooltip(valor, tbar_bool->tooltip_cierto, tbar_bool->tooltip_falso));
     }
 }
