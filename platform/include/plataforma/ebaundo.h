@@ -17,7 +17,6 @@ struct ebaundo_datos_t;
 struct ebaundo_descriptor_t *ebaundo_descriptor_crea(void);
 void ebaundo_descriptor_anade_double(struct ebaundo_descriptor_t *descriptor, double *lugar);
 void ebaundo_descriptor_anade_ulong(struct ebaundo_descriptor_t *descriptor, ULONG *lugar);
-void ebaundo_descriptor_anade_vobool(struct ebaundo_descriptor_t *descriptor, VOBOOL *lugar);
 /* `tamanyo` bytes at `lugar` that are copied and assigned but never compared. */
 void ebaundo_descriptor_anade_no_comparable(struct ebaundo_descriptor_t *descriptor, void *lugar, ULONG tamanyo);
 void ebaundo_descriptor_destruye(struct ebaundo_descriptor_t **descriptor);

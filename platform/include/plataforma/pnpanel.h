@@ -438,7 +438,6 @@ void pnbustxt_concatena_ruta_busqueda(WCHAR **ruta, const WCHAR *texto);
    the three numbers kept as given. A null list is reported and the icon destroyed. */
 void pnbustxt_append_texto(struct pnbustxt_t *lista, const WCHAR *texto1, const WCHAR *texto2, ULONG valor1,
                            const WCHAR *texto3, struct Imagen_t *icono, ULONG valor2, ULONG valor3);
-ULONG pnbustxt_num_lineas(const struct pnbustxt_t *lista);
 /* Returns a new search panel that takes `lista` over, with `texto_inicial` (copied; may be
    null) typed and the line `*ind_linea` chosen (none, a line past the last or one filtered out:
    none chosen). On acceptance `*ind_linea` (borrowed; may be null) receives the chosen line's

@@ -9,7 +9,7 @@
 
 namespace {
 
-enum class TipoLugar { Double, ULong, VoBool, NoComparable };
+enum class TipoLugar { Double, ULong, NoComparable };
 
 struct Lugar {
     TipoLugar tipo;
@@ -95,11 +95,6 @@ void ebaundo_descriptor_anade_double(struct ebaundo_descriptor_t *descriptor, do
 void ebaundo_descriptor_anade_ulong(struct ebaundo_descriptor_t *descriptor, ULONG *lugar)
 {
     anade(descriptor, TipoLugar::ULong, lugar, sizeof(ULONG));
-}
-
-void ebaundo_descriptor_anade_vobool(struct ebaundo_descriptor_t *descriptor, VOBOOL *lugar)
-{
-    anade(descriptor, TipoLugar::VoBool, lugar, sizeof(VOBOOL));
 }
 
 void ebaundo_descriptor_anade_no_comparable(struct ebaundo_descriptor_t *descriptor, void *lugar, ULONG tamanyo)

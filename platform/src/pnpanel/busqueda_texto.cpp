@@ -205,11 +205,6 @@ void pnbustxt_append_texto(struct pnbustxt_t *lista, const WCHAR *texto1, const 
     lista->lineas.push_back(std::move(linea));
 }
 
-ULONG pnbustxt_num_lineas(const struct pnbustxt_t *lista)
-{
-    return HAY_LISTA(lista) ? static_cast<ULONG>(lista->lineas.size()) : 0;
-}
-
 struct Panel_t *pnbustxt_panel(struct pnbustxt_t *lista, const WCHAR *texto_inicial, ULONG *ind_linea,
                                VOBOOL reservado1, ULONG reservado2)
 {
