@@ -25,34 +25,32 @@ const char *motivo_de(ULONG motivo)
     }
 }
 
+// One to nine decimal digits, so the value fits in 32 bits.
+bool lee_numero(const std::string &texto, ULONG &valor)
+{
+    if (texto.empty() || texto.size() > 9 || texto.find_first_not_of("0123456789") != std::string::npos)
+        return false;
+    valor = static_cast<ULONG>(std::stoul(texto));
+    return true;
+}
+
 // A step "@fila,columna": the cell of the first grid or table layout under `desde`.
 bool lee_celda(const std::string &paso, ULONG &fila, ULONG &columna)
 {
-    if (paso.size() < 4 || paso[0] != '@')
+    if (paso.empty() || paso[0] != '@')
         return false;
     size_t coma = paso.find(',');
-    if (coma == std::string::npos || coma == 1 || coma + 1 == paso.size())
-        return false;
-    auto numero = [](const std::string &texto, ULONG &valor) {
-        if (texto.empty() || texto.size() > 9 || texto.find_first_not_of("0123456789") != std::string::npos)
-            return false;
-        valor = static_cast<ULONG>(std::stoul(texto));
-        return true;
-    };
-    return numero(paso.substr(1, coma - 1), fila) && numero(paso.substr(coma + 1), columna);
+    return coma != std::string::npos && lee_numero(paso.substr(1, coma - 1), fila) &&
+           lee_numero(paso.substr(coma + 1), columna);
 }
 
 // A step "nombre#k": the k-th "nombre" in tree order, from 1.
 bool lee_enesimo(const std::string &paso, std::string &nombre, ULONG &orden)
 {
     size_t almohadilla = paso.rfind('#');
-    if (almohadilla == std::string::npos || almohadilla == 0 || almohadilla + 1 == paso.size())
-        return false;
-    std::string numero = paso.substr(almohadilla + 1);
-    if (numero.size() > 9 || numero.find_first_not_of("0123456789") != std::string::npos)
+    if (almohadilla == std::string::npos || almohadilla == 0 || !lee_numero(paso.substr(almohadilla + 1), orden))
         return false;
     nombre = paso.substr(0, almohadilla);
-    orden = static_cast<ULONG>(std::stoul(numero));
     return orden > 0;
 }
 
