@@ -247,6 +247,17 @@ double i_numero_edit_double(const i_dato_t *dato);
 
 // ---- Selection and focus (seleccion.cpp, foco.cpp) ----
 
+// Whether the position's rows (columns) meet the range from ini to fin.
+inline bool i_filas_solapan(const i_posicion_t &p, ULONG fila_ini, ULONG fila_fin)
+{
+    return p.ind_fila_fin >= fila_ini && p.ind_fila_ini <= fila_fin;
+}
+
+inline bool i_columnas_solapan(const i_posicion_t &p, ULONG colu_ini, ULONG colu_fin)
+{
+    return p.ind_colu_fin >= colu_ini && p.ind_colu_ini <= colu_fin;
+}
+
 // A focus: whether there is one and its position.
 struct i_foco_t {
     VOBOOL hay_foco = FALSO;

@@ -17,16 +17,6 @@ bool admite_color_seleccion(ULONG codigo)
     return codigo != 3 && codigo != 8 && codigo != 18;
 }
 
-bool filas_solapan(const i_posicion_t &p, ULONG fila_ini, ULONG fila_fin)
-{
-    return p.ind_fila_fin >= fila_ini && p.ind_fila_ini <= fila_fin;
-}
-
-bool columnas_solapan(const i_posicion_t &p, ULONG colu_ini, ULONG colu_fin)
-{
-    return p.ind_colu_fin >= colu_ini && p.ind_colu_ini <= colu_fin;
-}
-
 bool misma_posicion(const i_posicion_t &a, const i_posicion_t &b)
 {
     return a.ind_fila_ini == b.ind_fila_ini && a.ind_colu_ini == b.ind_colu_ini;
@@ -38,7 +28,7 @@ bool en_unidad_foco(ULONG tipo, const i_posicion_t &p, const i_posicion_t &f)
     switch (tipo) {
     case 1:
     case 2:
-        return filas_solapan(p, f.ind_fila_ini, f.ind_fila_fin);
+        return i_filas_solapan(p, f.ind_fila_ini, f.ind_fila_fin);
     case 3:
         return misma_posicion(p, f);
     default:
@@ -51,9 +41,10 @@ bool en_rango(ULONG tipo, const i_posicion_t &p, const i_posicion_t &a, const i_
 {
     if (tipo == 0 || tipo > 3)
         return false;
-    if (!filas_solapan(p, std::min(a.ind_fila_ini, f.ind_fila_ini), std::max(a.ind_fila_fin, f.ind_fila_fin)))
+    if (!i_filas_solapan(p, std::min(a.ind_fila_ini, f.ind_fila_ini), std::max(a.ind_fila_fin, f.ind_fila_fin)))
         return false;
-    return tipo != 3 || columnas_solapan(p, std::min(a.ind_colu_ini, f.ind_colu_ini), std::max(a.ind_colu_fin, f.ind_colu_fin));
+    return tipo != 3 ||
+           i_columnas_solapan(p, std::min(a.ind_colu_ini, f.ind_colu_ini), std::max(a.ind_colu_fin, f.ind_colu_fin));
 }
 
 struct Banderas {

@@ -21,12 +21,12 @@ enum Direccion : ULONG { IZQUIERDA, DERECHA, PRIMERA, ULTIMA, ARRIBA, ABAJO, PAG
 
 bool filas_solapan(const i_posicion_t &a, const i_posicion_t &b)
 {
-    return a.ind_fila_fin >= b.ind_fila_ini && a.ind_fila_ini <= b.ind_fila_fin;
+    return i_filas_solapan(a, b.ind_fila_ini, b.ind_fila_fin);
 }
 
 bool columnas_solapan(const i_posicion_t &a, const i_posicion_t &b)
 {
-    return a.ind_colu_fin >= b.ind_colu_ini && a.ind_colu_ini <= b.ind_colu_fin;
+    return i_columnas_solapan(a, b.ind_colu_ini, b.ind_colu_fin);
 }
 
 bool con_paginado(const struct pntabla_t *pntabla)
